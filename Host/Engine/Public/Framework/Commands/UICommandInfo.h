@@ -1,0 +1,13 @@
+#pragma once
+
+#include "HAL/Platform.h"
+
+enum class EUserInterfaceActionType : uint8
+{
+	None,
+	Button,
+	ToggleButton,
+	RadioButton,
+	Check,
+	CollapsedButton
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "HAL/Platform.h"
+
+enum class ESlateParentWindowSearchMethod : uint8
+{
+	ActiveWindow,
+	MainWindow
+};
+
+/** How a button looks; the stand-in keeps no fields. */
+struct FButtonStyle
+{
+};

@@ -1,0 +1,330 @@
+#include "HostEditor.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "Framework/Application/SlateApplication.h"
+#include "HostEngine.h"
+#include "LevelEditor.h"
+#include "Misc/CoreDelegates.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "Styling/AppStyle.h"
+#include "UObject/Object.h"
+#include "UObject/UObjectGlobals.h"
+#include "Widgets/Input/SButton.h"
+#include "Widgets/Input/SEditableTextBox.h"
+#include "Widgets/Layout/SBorder.h"
+#include "Widgets/SWindow.h"
+#include "Widgets/Text/STextBlock.h"
+
+#include "Containers/StringConv.h"
+
+extern "C" IModuleInterface* InitializeModule();
+
+namespace Velquorin::TestKit
+{
+	namespace
+	{
+		TFunction<void(const FString&)>& GetFaultHandler()
+		{
+			static TFunction<void(const FString&)> Handler;
+			return Handler;
+		}
+
+		bool IsShown(const TSharedRef<SWidget>& Widget)
+		{
+			return Widget->GetVisibility().IsVisible();
+		}
+
+		void CollectWidgets(const TSharedRef<SWidget>& Widget, const TFunction<bool(const TSharedRef<SWidget>&)>& Predicate, bool bVisibleOnly,
+			TArray<TSharedRef<SWidget>>& OutWidgets)
+		{
+			if (bVisibleOnly && !IsShown(Widget))
+			{
+				return;
+			}
+			if (Predicate(Widget))
+			{
+				OutWidgets.Add(Widget);
+			}
+			FChildren* Children = Widget->GetChildren();
+			for (int32 Index = 0; Index < Children->Num(); ++Index)
+			{
+				CollectWidgets(Children->GetChildAt(Index), Predicate, bVisibleOnly, OutWidgets);
+			}
+		}
+
+		bool IsType(const TSharedRef<SWidget>& Widget, const TCHAR* TypeName)
+		{
+			return Widget->GetTypeAsString().StartsWith(TypeName, ESearchCase::CaseSensitive);
+		}
+
+		void AppendOutline(const TSharedRef<SWidget>& Widget, int32 Depth, FString& OutText)
+		{
+			if (!IsShown(Widget))
+			{
+				return;
+			}
+
+			auto AddLine = [&OutText](int32 LineDepth, const FString& Line)
+			{
+				for (int32 Index = 0; Index < LineDepth; ++Index)
+				{
+					OutText += TEXT("  ");
+				}
+				OutText += Line;
+				OutText += TEXT("\n");
+			};
+
+			if (IsType(Widget, TEXT("SButton")))
+			{
+				AddLine(Depth, FString::Printf(TEXT("[%s]"), *ReadText(Widget)));
+				return;
+			}
+			if (IsType(Widget, TEXT("SEditableTextBox")) || IsType(Widget, TEXT("SSearchBox")))
+			{
+				AddLine(Depth, FString::Printf(TEXT("<%s>"), *ReadText(Widget)));
+				return;
+			}
+			if (IsType(Widget, TEXT("STextBlock")))
+			{
+				const FString Text = ReadText(Widget);
+				if (!Text.IsEmpty())
+				{
+					AddLine(Depth, Text);
+				}
+				return;
+			}
+
+			int32 ChildDepth = Depth;
+			if (IsType(Widget, TEXT("SBorder"))
+				&& StaticCastSharedRef<SBorder>(Widget)->HostGetBorderImage() == FAppStyle::Get().GetBrush(TEXT("ToolPanel.GroupBorder")))
+			{
+				AddLine(Depth, TEXT("--"));
+				ChildDepth = Depth + 1;
+			}
+			FChildren* Children = Widget->GetChildren();
+			for (int32 Index = 0; Index < Children->Num(); ++Index)
+			{
+				AppendOutline(Children->GetChildAt(Index), ChildDepth, OutText);
+			}
+		}
+	}
+
+	void SetFaultHandler(TFunction<void(const FString&)> InHandler)
+	{
+		GetFaultHandler() = InHandler;
+	}
+
+	void ReportFault(const FString& Message)
+	{
+		if (GetFaultHandler())
+		{
+			GetFaultHandler()(Message);
+			return;
+		}
+		std::fprintf(stderr, "velquorin-host: %s\n", TCHAR_TO_UTF8(*Message));
+		std::abort();
+	}
+
+	FHostEditor::FHostEditor(const FOptions& InOptions)
+		: Options(InOptions)
+	{
+		FPaths::HostSetProjectDir(Options.ProjectDir);
+		FSlateApplication::Create();
+
+		FModuleManager& ModuleManager = FModuleManager::Get();
+		ModuleManager.HostReset();
+		ModuleManager.HostRegisterModule(TEXT("LevelEditor"), []() -> IModuleInterface* { return new FLevelEditorModule(); });
+		ModuleManager.HostRegisterModule(TEXT("AssetRegistry"), []() -> IModuleInterface* { return new FAssetRegistryModule(); });
+		ModuleManager.HostRegisterModule(TEXT("VelquorinEditor"), []() { return InitializeModule(); });
+
+		if (Options.bLoadLevelEditor)
+		{
+			ModuleManager.LoadModule(TEXT("LevelEditor"));
+		}
+	}
+
+	FHostEditor::~FHostEditor()
+	{
+		if (!bExited)
+		{
+			Exit();
+		}
+
+		// Nothing of this session may reach the next one.
+		for (UObject* Object : UE::Host::GetAllObjects())
+		{
+			if (!Object->IsRooted())
+			{
+				Object->MarkAsGarbage();
+			}
+		}
+		CollectGarbage(RF_NoFlags);
+		FModuleManager::Get().HostReset();
+		FCoreDelegates::OnPreExit.Clear();
+		FCoreDelegates::OnExit.Clear();
+	}
+
+	IModuleInterface* FHostEditor::LoadPlugin()
+	{
+		return FModuleManager::Get().LoadModule(TEXT("VelquorinEditor"));
+	}
+
+	void FHostEditor::PumpFrame(float DeltaTime)
+	{
+		if (FSlateApplication::IsInitialized())
+		{
+			FSlateApplication::Get().HostSetDeltaTime(DeltaTime);
+			FSlateApplication::Get().Tick();
+		}
+		CollectGarbage(RF_NoFlags);
+	}
+
+	TArray<FToolBarBuilder::FHostEntry> FHostEditor::BuildToolbar() const
+	{
+		FLevelEditorModule* LevelEditor = FModuleManager::GetModulePtr<FLevelEditorModule>(TEXT("LevelEditor"));
+		if (!LevelEditor)
+		{
+			return {};
+		}
+		FToolBarBuilder Builder(nullptr, FMultiBoxCustomization::None, LevelEditor->GetToolBarExtensibilityManager()->GetAllExtenders());
+		LevelEditor->HostBuildPlayToolbar(Builder);
+		return Builder.HostGetEntries();
+	}
+
+	bool FHostEditor::PressToolbarButton(const FString& Label) const
+	{
+		for (const FToolBarBuilder::FHostEntry& Entry : BuildToolbar())
+		{
+			if (Entry.Label.ToString().Equals(Label, ESearchCase::CaseSensitive))
+			{
+				Entry.Action.Execute();
+				return true;
+			}
+		}
+		return false;
+	}
+
+	void FHostEditor::Exit()
+	{
+		bExited = true;
+		FSlateApplication::Shutdown();
+		FModuleManager& ModuleManager = FModuleManager::Get();
+		ModuleManager.UnloadModule(TEXT("AssetTools"), true);
+		FCoreDelegates::OnPreExit.Broadcast();
+		FCoreDelegates::OnExit.Broadcast();
+		ModuleManager.UnloadModule(TEXT("AssetRegistry"), true);
+		ModuleManager.UnloadModulesAtShutdown();
+		CollectGarbage(RF_NoFlags);
+	}
+
+	TSharedPtr<SWindow> FindWindow(const FString& Title)
+	{
+		if (!FSlateApplication::IsInitialized())
+		{
+			return nullptr;
+		}
+		for (const TSharedRef<SWindow>& Window : FSlateApplication::Get().GetTopLevelWindows())
+		{
+			if (Window->GetTitle().ToString().Equals(Title, ESearchCase::CaseSensitive))
+			{
+				return Window;
+			}
+		}
+		return nullptr;
+	}
+
+	TArray<TSharedRef<SWidget>> FindWidgets(const TSharedRef<SWidget>& Root, TFunction<bool(const TSharedRef<SWidget>&)> Predicate, bool bVisibleOnly)
+	{
+		TArray<TSharedRef<SWidget>> Result;
+		CollectWidgets(Root, Predicate, bVisibleOnly, Result);
+		return Result;
+	}
+
+	TArray<TSharedRef<SWidget>> FindWidgetsOfType(const TSharedRef<SWidget>& Root, const FString& TypeName, bool bVisibleOnly)
+	{
+		return FindWidgets(Root, [&TypeName](const TSharedRef<SWidget>& Widget) { return IsType(Widget, *TypeName); }, bVisibleOnly);
+	}
+
+	FString ReadText(const TSharedRef<SWidget>& Widget)
+	{
+		if (IsType(Widget, TEXT("STextBlock")))
+		{
+			return StaticCastSharedRef<STextBlock>(Widget)->GetText().ToString();
+		}
+		if (IsType(Widget, TEXT("SEditableTextBox")) || IsType(Widget, TEXT("SSearchBox")))
+		{
+			TSharedRef<SEditableTextBox> Box = StaticCastSharedRef<SEditableTextBox>(Widget);
+			const FText Text = Box->GetText();
+			return Text.IsEmpty() ? Box->GetHintText().ToString() : Text.ToString();
+		}
+		TArray<FString> Texts = VisibleTexts(Widget);
+		return FString::Join(Texts, TEXT(" "));
+	}
+
+	TArray<FString> VisibleTexts(const TSharedRef<SWidget>& Root)
+	{
+		TArray<FString> Result;
+		for (const TSharedRef<SWidget>& Widget : FindWidgetsOfType(Root, TEXT("STextBlock")))
+		{
+			Result.Add(ReadText(Widget));
+		}
+		return Result;
+	}
+
+	TSharedPtr<SButton> FindButton(const TSharedRef<SWidget>& Root, const FString& Text)
+	{
+		for (const TSharedRef<SWidget>& Widget : FindWidgetsOfType(Root, TEXT("SButton")))
+		{
+			if (ReadText(Widget).Equals(Text, ESearchCase::CaseSensitive))
+			{
+				return StaticCastSharedRef<SButton>(Widget);
+			}
+		}
+		return nullptr;
+	}
+
+	void Click(const TSharedPtr<SButton>& Button)
+	{
+		if (!Button.IsValid())
+		{
+			ReportFault(TEXT("Click on a button that is not there"));
+			return;
+		}
+		if (!Button->GetVisibility().IsVisible() || !Button->IsEnabled())
+		{
+			ReportFault(TEXT("Click on a hidden or disabled button"));
+			return;
+		}
+		Button->SimulateClick();
+	}
+
+	void ClickButton(const TSharedRef<SWidget>& Root, const FString& Text)
+	{
+		TSharedPtr<SButton> Button = FindButton(Root, Text);
+		if (!Button.IsValid())
+		{
+			ReportFault(FString::Printf(TEXT("No visible button \"%s\""), *Text));
+			return;
+		}
+		Click(Button);
+	}
+
+	FString Outline(const TSharedRef<SWidget>& Root)
+	{
+		FString Result;
+		if (IsType(Root, TEXT("SVelquorinWindow")) || IsType(Root, TEXT("SWindow")))
+		{
+			Result += FString::Printf(TEXT("Window \"%s\"\n"), *StaticCastSharedRef<SWindow>(Root)->GetTitle().ToString());
+		}
+		FChildren* Children = Root->GetChildren();
+		for (int32 Index = 0; Index < Children->Num(); ++Index)
+		{
+			AppendOutline(Children->GetChildAt(Index), 1, Result);
+		}
+		return Result;
+	}
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// A headless editor session for tests and velquorin-host: the Slate application, the engine's
+// modules, a project folder, frames, the toolbar, and reading and clicking widgets.
+
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+#include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "Templates/Function.h"
+#include "Templates/SharedPointer.h"
+
+class IModuleInterface;
+class SButton;
+class SWidget;
+class SWindow;
+
+namespace Velquorin::TestKit
+{
+	/** Reports a fault the session found (an unscripted dialog, a click on a hidden button). Tests turn it into a failure. */
+	void SetFaultHandler(TFunction<void(const FString&)> InHandler);
+	void ReportFault(const FString& Message);
+
+	/** One editor session. Starts Slate and the engine modules; its destructor exits like the editor and frees every object. */
+	class FHostEditor
+	{
+	public:
+		struct FOptions
+		{
+			/** The project folder; FPaths::ProjectDir answers it. */
+			FString ProjectDir;
+
+			/** Whether "LevelEditor" is loaded before the plug-in starts. */
+			bool bLoadLevelEditor = true;
+		};
+
+		explicit FHostEditor(const FOptions& InOptions);
+		~FHostEditor();
+
+		FHostEditor(const FHostEditor&) = delete;
+		FHostEditor& operator=(const FHostEditor&) = delete;
+
+		/** Loads and starts the plug-in's module through the module manager, as the editor does. */
+		IModuleInterface* LoadPlugin();
+
+		/** One engine frame: Slate ticks (closing windows asked to close), the core ticker, then garbage collection. */
+		void PumpFrame(float DeltaTime = 1.0f / 60.0f);
+
+		/** Builds the Level Editor's play toolbar as the editor shows it. */
+		TArray<FToolBarBuilder::FHostEntry> BuildToolbar() const;
+
+		/** Presses the toolbar button with that label; false if there is none. */
+		bool PressToolbarButton(const FString& Label) const;
+
+		/** The editor's exit: Slate shuts down, AssetTools goes, OnPreExit, the registry goes, the modules shut down. */
+		void Exit();
+
+		bool HasExited() const
+		{
+			return bExited;
+		}
+
+	private:
+		FOptions Options;
+		bool bExited = false;
+	};
+
+	/** The top-level window with that title, or null. */
+	TSharedPtr<SWindow> FindWindow(const FString& Title);
+
+	/** Every widget under Root (Root included) that passes the test, in tree order; bVisibleOnly skips collapsed and hidden subtrees. */
+	TArray<TSharedRef<SWidget>> FindWidgets(const TSharedRef<SWidget>& Root, TFunction<bool(const TSharedRef<SWidget>&)> Predicate, bool bVisibleOnly = true);
+
+	/** Widgets whose type, as written in SNew, starts with TypeName ("SButton", "SListView<"). */
+	TArray<TSharedRef<SWidget>> FindWidgetsOfType(const TSharedRef<SWidget>& Root, const FString& TypeName, bool bVisibleOnly = true);
+
+	template<typename WidgetType>
+	TSharedPtr<WidgetType> FindWidgetOfType(const TSharedRef<SWidget>& Root, const FString& TypeName, bool bVisibleOnly = true)
+	{
+		TArray<TSharedRef<SWidget>> Found = FindWidgetsOfType(Root, TypeName, bVisibleOnly);
+		return Found.Num() > 0 ? TSharedPtr<WidgetType>(StaticCastSharedRef<WidgetType>(Found[0])) : TSharedPtr<WidgetType>();
+	}
+
+	/** What a widget shows as text: a text block's text, a text box's text (or hint when empty), a button's label. */
+	FString ReadText(const TSharedRef<SWidget>& Widget);
+
+	/** The visible text blocks under Root, in tree order. */
+	TArray<FString> VisibleTexts(const TSharedRef<SWidget>& Root);
+
+	/** The visible button whose label is Text, or null. */
+	TSharedPtr<SButton> FindButton(const TSharedRef<SWidget>& Root, const FString& Text);
+
+	/** Clicks a button as a user would: only a visible, enabled button can be clicked (else a fault). */
+	void Click(const TSharedPtr<SButton>& Button);
+
+	/** Clicks the visible button labelled Text under Root; a fault if there is none. */
+	void ClickButton(const TSharedRef<SWidget>& Root, const FString& Text);
+
+	/** What a window shows, as an indented outline of its visible texts, one line each. */
+	FString Outline(const TSharedRef<SWidget>& Root);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/EngineBaseTypes.h"
+#include "Input/Reply.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Widgets/SWindow.h"
+
+class SBox;
+class SEditableTextBox;
+class STextBlock;
+class SVelquorinPreviewViewport;
+class UAnimationAsset;
+class UObject;
+template<typename OptionType> class SComboBox;
+template<typename ItemType> class SListView;
+
+namespace Velquorin
+{
+	struct FModelFile;
+}
+
+/**
+ * The library window: lists the model files of a folder, previews the selected one and imports it.
+ * It holds the whole state of the library and of the preview; its panels bind their widgets to it.
+ */
+class SVelquorinWindow : public SWindow
+{
+public:
+	SLATE_BEGIN_ARGS(SVelquorinWindow)
+	{
+	}
+	SLATE_END_ARGS()
+
+	virtual ~SVelquorinWindow() override;
+
+	void Construct(const FArguments& InArgs);
+
+	/**
+	 * Brings the preview back to empty: stales pending requests, clears the viewport, deletes the
+	 * preview's objects and zeroes its statistics; with bPurgeAssets also purges every temporary location.
+	 */
+	void ResetPreview(bool bPurgeAssets, bool bLoadAssetRegistry);
+
+	/** Deletes the given preview objects so that they leave no object in memory and no dirty package behind. */
+	void DeletePreviewObjects(const TArray<UObject*>& Objects);
+
+	/** Pushes the key-light settings to the preview viewport, when there is one. */
+	void ApplyLightSettings();
+
+private:
+	TSharedRef<SWidget> BuildHeader();
+	TSharedRef<SWidget> BuildLibraryPanel();
+	TSharedRef<SWidget> BuildPreviewPanel();
+	TSharedRef<SWidget> BuildImportPanel();
+
+	FReply HandleCloseClicked();
+
+	TSharedPtr<SEditableTextBox> LibraryPathBox;
+	TSharedPtr<STextBlock> DestinationText;
+	TSharedPtr<STextBlock> CountText;
+	TSharedPtr<SBox> DetailsBox;
+	TSharedPtr<SComboBox<TSharedPtr<FString>>> CategoryCombo;
+	TSharedPtr<SComboBox<TSharedPtr<EViewModeIndex>>> ViewModeCombo;
+	TSharedPtr<SComboBox<UAnimationAsset*>> AnimationCombo;
+	TSharedPtr<EViewModeIndex> SelectedViewMode;
+	TSharedPtr<SVelquorinPreviewViewport> PreviewViewport;
+	TSharedPtr<SListView<TSharedPtr<Velquorin::FModelFile>>> ListView;
+	TArray<TSharedPtr<Velquorin::FModelFile>> AllItems;
+	TArray<TSharedPtr<Velquorin::FModelFile>> FilteredItems;
+	TArray<TSharedPtr<FString>> CategoryOptions;
+	TArray<TSharedPtr<EViewModeIndex>> ViewModeOptions;
+	TSharedPtr<FString> SelectedCategory;
+
+	/** Objects of the current preview import; plain pointers, deleted by ResetPreview. */
+	TArray<UObject*> PreviewObjects;
+	TArray<UAnimationAsset*> PreviewAnimations;
+	UObject* PreviewMesh = nullptr;
+	UAnimationAsset* CurrentAnimation = nullptr;
+
+	TSharedPtr<Velquorin::FModelFile> SelectedItem;
+	int32 MeshCount = 0;
+	int32 MaterialCount = 0;
+	int64 VertexCount = 0;
+	int64 FaceCount = 0;
+	bool bHasPreviewStats = false;
+	FString LibraryFolder;
+	FString DestinationPath = TEXT("/Game");
+	FString PreviewStatusText = TEXT("Preview is off. Click Preview Asset to load the selected model.");
+	FLinearColor KeyLightColor = FLinearColor::White;
+
+	/** Key-light direction in degrees; the window keeps no roll. */
+	float LightPitch = -40.0f;
+	float LightYaw = -67.5f;
+
+	float KeyLightIntensity = 4.0f;
+
+	/** Incremented by every request and every reset; a request whose value no longer matches is dropped. */
+	int64 PreviewRequestId = 0;
+
+	bool bIsPreviewLoading = false;
+	bool bPreviewReady = false;
+	bool bPreviewEnabled = false;
+};

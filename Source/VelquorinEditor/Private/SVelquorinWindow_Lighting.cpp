@@ -1,0 +1,9 @@
+#include "SVelquorinWindow.h"
+
+void SVelquorinWindow::ApplyLightSettings()
+{
+	if (!PreviewViewport.IsValid())
+	{
+		return;
+	}
+}

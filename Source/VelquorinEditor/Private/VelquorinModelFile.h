@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Misc/DateTime.h"
+
+namespace Velquorin
+{
+	/** One model file found by the library scan. Filled once by the scan, never changed after. */
+	struct FModelFile
+	{
+		/** The path as the engine's recursive file search returned it. */
+		FString FilePath;
+
+		/** File name with extension, without folders. */
+		FString FileName;
+
+		/** Lower case, without the dot. */
+		FString Extension;
+
+		/** As the file manager reported it, in bytes. */
+		int64 FileSizeBytes = 0;
+
+		/** Time of the last modification. */
+		FDateTime ModifiedTime;
+	};
+}
