@@ -3,6 +3,9 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Input/Reply.h"
+#include "Layout/Visibility.h"
+#include "Math/Rotator.h"
+#include "Types/SlateEnums.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SWindow.h"
 
@@ -55,6 +58,37 @@ private:
 	TSharedRef<SWidget> BuildImportPanel();
 
 	FReply HandleCloseClicked();
+
+	/** Shows the facts of one model under the viewport; a null model shows the prompt. */
+	void RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFile>& Model);
+
+	/** The preview switch and "Preview this asset". */
+	FReply HandlePreviewAssetClicked();
+
+	void HandleViewModeChanged(TSharedPtr<EViewModeIndex> NewSelection, ESelectInfo::Type SelectInfo);
+	void HandleAnimationSelected(UAnimationAsset* NewSelection, ESelectInfo::Type SelectInfo);
+	FReply HandleResetViewClicked();
+	static TSharedRef<SWidget> GenerateViewModeItem(TSharedPtr<EViewModeIndex> Item);
+	static TSharedRef<SWidget> GenerateAnimationItem(UAnimationAsset* Item);
+
+	FText GetPreviewToggleText() const;
+	FText GetSelectedViewModeText() const;
+	EVisibility GetAnimationPickerVisibility() const;
+	FText GetSelectedAnimationText() const;
+	EVisibility GetPreviewOverlayVisibility() const;
+	EVisibility GetLoadingIndicatorVisibility() const;
+	FText GetPreviewStatusText() const;
+	EVisibility GetPreviewButtonVisibility() const;
+
+	/** The key-light row: direction control, intensity spin box and colour swatch. */
+	TSharedRef<SWidget> BuildLightingControls();
+	void HandleLightDirectionChanged(const FRotator& NewDirection);
+	void HandleLightIntensitySliderEnded(float NewValue);
+	void HandleLightIntensityCommitted(float NewValue, ETextCommit::Type CommitType);
+	FReply HandleKeyLightColorClicked();
+	void HandleLightColorPicked(FLinearColor NewColor);
+	float GetKeyLightIntensity() const;
+	FLinearColor GetKeyLightColor() const;
 
 	TSharedPtr<SEditableTextBox> LibraryPathBox;
 	TSharedPtr<STextBlock> DestinationText;

@@ -23,4 +23,7 @@ namespace Velquorin
 		/** Time of the last modification. */
 		FDateTime ModifiedTime;
 	};
+
+	/** The size text of the details panel: bytes, or KB with one decimal, MB and GB with two. Never digit-grouped. */
+	FString FormatFileSize(int64 Bytes);
 }
