@@ -127,7 +127,7 @@ public:
 	friend FString operator+(const TCHAR* Lhs, const FString& Rhs);
 	friend FString operator+(const TCHAR* Lhs, FString&& Rhs);
 
-	/** Appends a path part: adds a '/' between the two unless one is already there. */
+	/** Appends a path segment: adds a '/' between the two unless one is already there. */
 	void PathAppend(const TCHAR* Str, int32 StrLength);
 
 	FString& operator/=(const FString& Str);

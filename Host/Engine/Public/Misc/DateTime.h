@@ -65,7 +65,7 @@ struct FDateTime
 	[[nodiscard]] bool operator>(const FDateTime& Other) const { return Ticks > Other.Ticks; }
 	[[nodiscard]] bool operator>=(const FDateTime& Other) const { return Ticks >= Other.Ticks; }
 
-	/** The date part, at midnight. */
+	/** The date alone, at midnight. */
 	[[nodiscard]] FDateTime GetDate() const { return FDateTime(Ticks - (Ticks % ETimespan::TicksPerDay)); }
 
 	/** Writes the year, month and day. */

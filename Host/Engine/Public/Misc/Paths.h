@@ -39,10 +39,10 @@ public:
 	/** Stand-in only: sets the engine folder; EngineDir() returns it with a trailing "/". */
 	static void HostSetEngineDir(const FString& InDir);
 
-	/** The part after the last '/' or '\\'. */
+	/** Everything after the last '/' or '\\'. */
 	static FString GetCleanFilename(const FString& InPath);
 
-	/** The part after the last '/' or '\\'. */
+	/** Everything after the last '/' or '\\'. */
 	static FString GetCleanFilename(FString&& InPath);
 
 	/** The extension of the file name, after its last dot. */
@@ -54,13 +54,13 @@ public:
 	/** The file name without its extension; with bRemovePath false the folder is kept. */
 	static FString GetBaseFilename(FString&& InPath, bool bRemovePath = true);
 
-	/** The part before the last '/' or '\\'. */
+	/** Everything before the last '/' or '\\'. */
 	static FString GetPath(const FString& InPath);
 
-	/** The part before the last '/' or '\\'. */
+	/** Everything before the last '/' or '\\'. */
 	static FString GetPath(FString&& InPath);
 
-	/** The last part of a path, ignoring one trailing separator. */
+	/** The last segment of a path, ignoring one trailing separator. */
 	static FString GetPathLeaf(const FString& InPath);
 
 	/** The path with its extension replaced. */
@@ -127,7 +127,7 @@ public:
 	template<typename... PathTypes>
 	static FString Combine(PathTypes&&... InPaths)
 	{
-		static_assert(sizeof...(InPaths) > 0, "FPaths::Combine needs at least one part");
+		static_assert(sizeof...(InPaths) > 0, "FPaths::Combine needs at least one path");
 		FString Result;
 		bool bFirst = true;
 		(HostCombineOne(Result, bFirst, std::forward<PathTypes>(InPaths)), ...);
@@ -135,18 +135,18 @@ public:
 	}
 
 private:
-	/** Stand-in only: adds one part for Combine. */
+	/** Stand-in only: adds one path for Combine. */
 	template<typename PathType>
-	static void HostCombineOne(FString& Result, bool& bFirst, PathType&& Part)
+	static void HostCombineOne(FString& Result, bool& bFirst, PathType&& InPath)
 	{
 		if (bFirst)
 		{
-			Result = Part;
+			Result = InPath;
 			bFirst = false;
 		}
 		else
 		{
-			Result /= Part;
+			Result /= InPath;
 		}
 	}
 };

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "HAL/Platform.h"
+
+class FString;
