@@ -1,5 +1,6 @@
 #include "SVelquorinWindow.h"
 
+#include "SVelquorinPreviewViewport.h"
 #include "VelquorinPreviewAssets.h"
 
 #include "Animation/AnimationAsset.h"
@@ -19,6 +20,11 @@ void SVelquorinWindow::ResetPreview(bool bPurgeAssets, bool bLoadAssetRegistry)
 	++PreviewRequestId;
 	bIsPreviewLoading = false;
 	bPreviewReady = false;
+
+	if (PreviewViewport.IsValid())
+	{
+		PreviewViewport->ClearPreviewMesh();
+	}
 
 	DeletePreviewObjects(PreviewObjects);
 	PreviewObjects.Reset();
