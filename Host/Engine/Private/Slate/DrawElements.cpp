@@ -1,9 +1,10 @@
 #include "Rendering/DrawElements.h"
 
 void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, TArray<FVector2f> Points,
-	ESlateDrawEffect, const FLinearColor& InTint, bool bAntialias, float Thickness)
+	ESlateDrawEffect InDrawEffects, const FLinearColor& InTint, bool bAntialias, float Thickness)
 {
 	FSlateDrawElement Element;
+	Element.HostDrawEffects = InDrawEffects;
 	Element.HostKind = EHostKind::Lines;
 	Element.HostLayer = InLayer;
 	Element.HostGeometry = PaintGeometry;
@@ -15,9 +16,10 @@ void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, uint32 I
 }
 
 void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FString& InText,
-	const FSlateFontInfo& InFontInfo, ESlateDrawEffect, const FLinearColor& InTint)
+	const FSlateFontInfo& InFontInfo, ESlateDrawEffect InDrawEffects, const FLinearColor& InTint)
 {
 	FSlateDrawElement Element;
+	Element.HostDrawEffects = InDrawEffects;
 	Element.HostKind = EHostKind::Text;
 	Element.HostLayer = InLayer;
 	Element.HostGeometry = PaintGeometry;

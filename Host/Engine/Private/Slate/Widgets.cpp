@@ -191,9 +191,10 @@ void SWidget::SetVisibility(TAttribute<EVisibility> InVisibility)
 	Visibility = InVisibility;
 }
 
-void SWidget::Invalidate(EInvalidateWidgetReason)
+void SWidget::Invalidate(EInvalidateWidgetReason InvalidateReason)
 {
 	++InvalidateCount;
+	LastInvalidateReason = InvalidateReason;
 }
 
 bool SWidget::HasMouseCapture() const

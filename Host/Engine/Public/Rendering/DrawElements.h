@@ -44,6 +44,7 @@ struct FSlateDrawElement
 	FSlateFontInfo HostFont;
 	FLinearColor HostTint;
 	float HostThickness = 1.0f;
+	ESlateDrawEffect HostDrawEffects = ESlateDrawEffect::None;
 	bool bHostAntialias = true;
 	const FSlateBrush* HostBrush = nullptr;
 };

@@ -114,6 +114,12 @@ public:
 		return InvalidateCount;
 	}
 
+	/** Stand-in only: the reason given with the last invalidation (None before the first). */
+	EInvalidateWidgetReason HostGetLastInvalidateReason() const
+	{
+		return LastInvalidateReason;
+	}
+
 	bool HasMouseCapture() const;
 
 protected:
@@ -129,4 +135,5 @@ private:
 	FName Tag;
 	FName TypeOfWidget;
 	int32 InvalidateCount = 0;
+	EInvalidateWidgetReason LastInvalidateReason = EInvalidateWidgetReason::None;
 };
