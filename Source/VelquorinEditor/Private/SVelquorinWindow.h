@@ -3,11 +3,14 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Input/Reply.h"
+#include "Types/SlateEnums.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SWindow.h"
 
+class ITableRow;
 class SBox;
 class SEditableTextBox;
+class STableViewBase;
 class STextBlock;
 class SVelquorinPreviewViewport;
 class UAnimationAsset;
@@ -55,6 +58,30 @@ private:
 	TSharedRef<SWidget> BuildImportPanel();
 
 	FReply HandleCloseClicked();
+
+	/** Asks the user for the library folder and scans it; a cancelled dialog changes nothing. */
+	FReply HandleChooseLibraryFolderClicked();
+
+	/** Rebuilds both model lists from every supported file under LibraryFolder, sorted by name. */
+	void ScanLibraryFolder();
+
+	/** Lists the models whose name or extension contains the search text, ignoring case. */
+	void HandleSearchTextChanged(const FText& InSearchText);
+
+	/** Shows how many models are listed of how many were found. */
+	void UpdateCountText();
+
+	/** Makes the list's row for one model: its file name. */
+	TSharedRef<ITableRow> GenerateModelRow(TSharedPtr<Velquorin::FModelFile> InItem, const TSharedRef<STableViewBase>& InOwnerTable);
+
+	/** Follows the list's selection: resets the preview, shows the details and, with preview on, requests one. */
+	void HandleSelectionChanged(TSharedPtr<Velquorin::FModelFile> InItem, ESelectInfo::Type InSelectInfo);
+
+	/** Rebuilds the details panel for a model; a null model shows the prompt. */
+	void RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFile>& Model);
+
+	/** Queues the preview import of a model for the next tick. */
+	void RequestPreview(const TSharedPtr<Velquorin::FModelFile>& Item);
 
 	TSharedPtr<SEditableTextBox> LibraryPathBox;
 	TSharedPtr<STextBlock> DestinationText;

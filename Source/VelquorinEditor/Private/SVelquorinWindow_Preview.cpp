@@ -1,5 +1,6 @@
 #include "SVelquorinWindow.h"
 
+#include "VelquorinModelFile.h"
 #include "VelquorinPreviewAssets.h"
 
 #include "Animation/AnimationAsset.h"
@@ -11,6 +12,10 @@
 TSharedRef<SWidget> SVelquorinWindow::BuildPreviewPanel()
 {
 	return SNew(SVerticalBox);
+}
+
+void SVelquorinWindow::RequestPreview(const TSharedPtr<Velquorin::FModelFile>&)
+{
 }
 
 void SVelquorinWindow::ResetPreview(bool bPurgeAssets, bool bLoadAssetRegistry)
