@@ -1,31 +1,115 @@
 // velquorin-host: starts the stand-in editor headless, loads the plug-in, presses "Asset Library",
-// prints what the library window shows, closes it and exits the editor.
+// does what the options ask in the library window, in their order, prints what the window shows,
+// closes it and exits the editor.
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "Containers/Array.h"
 #include "Containers/StringConv.h"
 #include "Containers/UnrealString.h"
 #include "HAL/FileManager.h"
 #include "HostEditor.h"
 #include "Misc/Paths.h"
+#include "Templates/Function.h"
+#include "Widgets/Input/SSearchBox.h"
 #include "Widgets/SWindow.h"
 
 namespace
 {
+	/** What a step works on: the session and the open library window. */
+	struct FRunContext
+	{
+		Velquorin::TestKit::FHostEditor& Editor;
+		TSharedRef<SWindow> Window;
+	};
+
+	/** One thing to do in the window, from one option. */
+	using FRunStep = TFunction<void(FRunContext&)>;
+
+	/** An option that adds a step: its name, its value's name and what it does with the value. */
+	struct FStepOption
+	{
+		const char* Name;
+		const char* ValueName;
+		const char* Help;
+		FRunStep (*MakeStep)(const FString& Value);
+	};
+
+	/** Enough frames at 60 per second for the search box's pause after typing to pass. */
+	constexpr int32 FramesPastTypingDelay = 30;
+
+	FString MakeAbsolute(const FString& Path)
+	{
+		std::error_code Error;
+		const std::filesystem::path Absolute = std::filesystem::absolute(std::filesystem::path(TCHAR_TO_UTF8(*Path)), Error);
+		return Error ? Path : FString(UTF8_TO_TCHAR(Absolute.string().c_str()));
+	}
+
+	const FStepOption StepOptions[] = {
+		{ "--library", "DIR", "choose DIR as the library folder (answers the folder dialog)",
+			[](const FString& Value) -> FRunStep
+			{
+				const FString Folder = MakeAbsolute(Value);
+				return [Folder](FRunContext& Context)
+				{
+					Context.Editor.AnswerFolderDialog(Folder);
+					Velquorin::TestKit::ClickButton(Context.Window, TEXT("Choose library folder..."));
+					Context.Editor.PumpFrame();
+				};
+			} },
+		{ "--search", "TEXT", "type TEXT into the search box and wait for the list to follow",
+			[](const FString& Value) -> FRunStep
+			{
+				return [Value](FRunContext& Context)
+				{
+					const TSharedPtr<SSearchBox> SearchBox = Velquorin::TestKit::FindWidgetOfType<SSearchBox>(Context.Window, TEXT("SSearchBox"));
+					if (!SearchBox.IsValid())
+					{
+						Velquorin::TestKit::ReportFault(TEXT("No search box"));
+						return;
+					}
+					SearchBox->HostTypeText(FText::FromString(Value));
+					for (int32 Frame = 0; Frame < FramesPastTypingDelay; ++Frame)
+					{
+						Context.Editor.PumpFrame();
+					}
+				};
+			} },
+		{ "--select", "NAME", "click the row of the list that reads NAME",
+			[](const FString& Value) -> FRunStep
+			{
+				return [Value](FRunContext& Context)
+				{
+					Velquorin::TestKit::ClickRow(Context.Window, Value);
+					Context.Editor.PumpFrame();
+				};
+			} },
+	};
+
 	struct FRunnerOptions
 	{
 		FString ProjectDir;
+
+		/** In the order given on the command line. */
+		TArray<FRunStep> Steps;
 	};
 
 	void PrintUsage()
 	{
 		std::printf(
-			"usage: velquorin-host [--project DIR]\n"
+			"usage: velquorin-host [--project DIR] [STEP...]\n"
 			"\n"
-			"Starts a headless editor, opens the Asset Library window, prints what it shows, closes it.\n"
+			"Starts a headless editor, opens the Asset Library window, does the steps in the order given,\n"
+			"prints what the window shows and closes it.\n"
 			"  --project DIR   the project folder (default: a new temporary one)\n");
+		for (const FStepOption& Option : StepOptions)
+		{
+			std::printf("  %s %-*s %s\n", Option.Name, (int)(14 - std::string(Option.Name).size()), Option.ValueName, Option.Help);
+		}
 	}
 
 	/** Reads the options; false (after a message) when they are not usable. */
@@ -34,11 +118,11 @@ namespace
 		for (int Index = 1; Index < Argc; ++Index)
 		{
 			const std::string Arg = Argv[Index];
-			auto NextValue = [&](const char* Name, FString& OutValue)
+			auto NextValue = [&](FString& OutValue)
 			{
 				if (Index + 1 >= Argc)
 				{
-					std::fprintf(stderr, "velquorin-host: %s needs a value\n", Name);
+					std::fprintf(stderr, "velquorin-host: %s needs a value\n", Arg.c_str());
 					return false;
 				}
 				OutValue = UTF8_TO_TCHAR(Argv[++Index]);
@@ -50,19 +134,32 @@ namespace
 				PrintUsage();
 				std::exit(0);
 			}
-			else if (Arg == "--project")
+			if (Arg == "--project")
 			{
-				if (!NextValue("--project", OutOptions.ProjectDir))
+				if (!NextValue(OutOptions.ProjectDir))
 				{
 					return false;
 				}
+				continue;
 			}
-			else
+
+			const FStepOption* Found = nullptr;
+			for (const FStepOption& Option : StepOptions)
+			{
+				Found = Arg == Option.Name ? &Option : Found;
+			}
+			if (!Found)
 			{
 				std::fprintf(stderr, "velquorin-host: unknown option %s\n", Arg.c_str());
 				PrintUsage();
 				return false;
 			}
+			FString Value;
+			if (!NextValue(Value))
+			{
+				return false;
+			}
+			OutOptions.Steps.Add(Found->MakeStep(Value));
 		}
 		return true;
 	}
@@ -89,7 +186,14 @@ int main(int Argc, char** Argv)
 		Options.ProjectDir = MakeTemporaryProject();
 	}
 
+	// A step that cannot be done (no such row) is reported and fails the run, but the window is still printed.
 	int ExitCode = 0;
+	Velquorin::TestKit::SetFaultHandler([&ExitCode](const FString& Message)
+	{
+		std::fprintf(stderr, "velquorin-host: %s\n", TCHAR_TO_UTF8(*Message));
+		ExitCode = 1;
+	});
+
 	{
 		Velquorin::TestKit::FHostEditor::FOptions EditorOptions;
 		EditorOptions.ProjectDir = Options.ProjectDir;
@@ -110,6 +214,11 @@ int main(int Argc, char** Argv)
 		else if (TSharedPtr<SWindow> Window = Velquorin::TestKit::FindWindow(TEXT("Velquorin Library")))
 		{
 			Editor.PumpFrame();
+			FRunContext Context{ Editor, Window.ToSharedRef() };
+			for (FRunStep& Step : Options.Steps)
+			{
+				Step(Context);
+			}
 			std::printf("%s", TCHAR_TO_UTF8(*Velquorin::TestKit::Outline(Window.ToSharedRef())));
 			Velquorin::TestKit::ClickButton(Window.ToSharedRef(), TEXT("X"));
 			Editor.PumpFrame();
@@ -121,6 +230,7 @@ int main(int Argc, char** Argv)
 		}
 		Editor.Exit();
 	}
+	Velquorin::TestKit::SetFaultHandler(nullptr);
 
 	if (bTemporaryProject)
 	{

@@ -6,11 +6,15 @@
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Framework/Application/SlateApplication.h"
 #include "HostEngine.h"
+#include "Input/Events.h"
+#include "InputCoreTypes.h"
+#include "Layout/Geometry.h"
 #include "LevelEditor.h"
 #include "Misc/CoreDelegates.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "Styling/AppStyle.h"
+#include "Styling/CoreStyle.h"
 #include "UObject/Object.h"
 #include "UObject/UObjectGlobals.h"
 #include "Widgets/Input/SButton.h"
@@ -98,6 +102,14 @@ namespace Velquorin::TestKit
 				return;
 			}
 
+			// A list row reads as its text; a selected row is marked as the user sees it highlighted.
+			if (IsType(Widget, TEXT("STableRow<")))
+			{
+				const bool bSelected = StaticCastSharedRef<SBorder>(Widget)->HostGetBorderImage() == FCoreStyle::Get().GetBrush(TEXT("TableView.Row.Selected"));
+				AddLine(Depth, FString::Printf(TEXT("%s%s"), bSelected ? TEXT("* ") : TEXT(""), *ReadText(Widget)));
+				return;
+			}
+
 			int32 ChildDepth = Depth;
 			if (IsType(Widget, TEXT("SBorder"))
 				&& StaticCastSharedRef<SBorder>(Widget)->HostGetBorderImage() == FAppStyle::Get().GetBrush(TEXT("ToolPanel.GroupBorder")))
@@ -139,6 +151,13 @@ namespace Velquorin::TestKit
 		ModuleManager.HostReset();
 		ModuleManager.HostRegisterModule(TEXT("LevelEditor"), []() -> IModuleInterface* { return new FLevelEditorModule(); });
 		ModuleManager.HostRegisterModule(TEXT("AssetRegistry"), []() -> IModuleInterface* { return new FAssetRegistryModule(); });
+		ModuleManager.HostRegisterModule(TEXT("DesktopPlatform"), []() -> IModuleInterface*
+		{
+			// A dialog that no test or option answers would wait for a user who is not there.
+			FDesktopPlatformModule* DesktopPlatformModule = new FDesktopPlatformModule();
+			DesktopPlatformModule->HostSetUnansweredDialogHandler([](const FString& Message) { ReportFault(Message); });
+			return DesktopPlatformModule;
+		});
 		ModuleManager.HostRegisterModule(TEXT("VelquorinEditor"), []() { return InitializeModule(); });
 
 		if (Options.bLoadLevelEditor)
@@ -206,6 +225,22 @@ namespace Velquorin::TestKit
 			}
 		}
 		return false;
+	}
+
+	void FHostEditor::AnswerFolderDialog(const FString& Folder) const
+	{
+		FModuleManager::LoadModuleChecked<FDesktopPlatformModule>(TEXT("DesktopPlatform")).HostQueueDirectoryDialogAnswer(Folder);
+	}
+
+	void FHostEditor::CancelFolderDialog() const
+	{
+		FModuleManager::LoadModuleChecked<FDesktopPlatformModule>(TEXT("DesktopPlatform")).HostQueueDirectoryDialogAnswer(TOptional<FString>());
+	}
+
+	TArray<FDesktopPlatformModule::FHostDirectoryDialog> FHostEditor::GetFolderDialogs() const
+	{
+		FDesktopPlatformModule* DesktopPlatformModule = FModuleManager::GetModulePtr<FDesktopPlatformModule>(TEXT("DesktopPlatform"));
+		return DesktopPlatformModule ? DesktopPlatformModule->HostGetDirectoryDialogs() : TArray<FDesktopPlatformModule::FHostDirectoryDialog>();
 	}
 
 	void FHostEditor::Exit()
@@ -311,6 +346,38 @@ namespace Velquorin::TestKit
 			return;
 		}
 		Click(Button);
+	}
+
+	TArray<TSharedRef<SWidget>> FindRows(const TSharedRef<SWidget>& Root)
+	{
+		return FindWidgetsOfType(Root, TEXT("STableRow<"));
+	}
+
+	void ClickRow(const TSharedRef<SWidget>& Row)
+	{
+		if (!IsShown(Row) || !Row->IsEnabled())
+		{
+			ReportFault(TEXT("Click on a hidden or disabled row"));
+			return;
+		}
+		const TSet<FKey> Pressed = { EKeys::LeftMouseButton };
+		const FGeometry Geometry = FGeometry::HostMake(FVector2f(Row->GetDesiredSize()));
+		FSlateApplication& Application = FSlateApplication::Get();
+		Application.HostProcessReply(Row, Row->OnMouseButtonDown(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), EKeys::LeftMouseButton, Pressed)));
+		Application.HostProcessReply(Row, Row->OnMouseButtonUp(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), EKeys::LeftMouseButton, TSet<FKey>())));
+	}
+
+	void ClickRow(const TSharedRef<SWidget>& Root, const FString& Text)
+	{
+		for (const TSharedRef<SWidget>& Row : FindRows(Root))
+		{
+			if (ReadText(Row).Equals(Text, ESearchCase::CaseSensitive))
+			{
+				ClickRow(Row);
+				return;
+			}
+		}
+		ReportFault(FString::Printf(TEXT("No visible row \"%s\""), *Text));
 	}
 
 	FString Outline(const TSharedRef<SWidget>& Root)

@@ -5,6 +5,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
+#include "DesktopPlatformModule.h"
 #include "Framework/MultiBox/MultiBoxBuilder.h"
 #include "Templates/Function.h"
 #include "Templates/SharedPointer.h"
@@ -51,6 +52,15 @@ namespace Velquorin::TestKit
 		/** Presses the toolbar button with that label; false if there is none. */
 		bool PressToolbarButton(const FString& Label) const;
 
+		/** The next folder dialog is answered with this folder, as a user picking it. */
+		void AnswerFolderDialog(const FString& Folder) const;
+
+		/** The next folder dialog is cancelled by the user. */
+		void CancelFolderDialog() const;
+
+		/** Every folder dialog opened in this session, in order. */
+		TArray<FDesktopPlatformModule::FHostDirectoryDialog> GetFolderDialogs() const;
+
 		/** The editor's exit: Slate shuts down, AssetTools goes, OnPreExit, the registry goes, the modules shut down. */
 		void Exit();
 
@@ -94,6 +104,15 @@ namespace Velquorin::TestKit
 
 	/** Clicks the visible button labelled Text under Root; a fault if there is none. */
 	void ClickButton(const TSharedRef<SWidget>& Root, const FString& Text);
+
+	/** The visible rows of the lists under Root, in list order. */
+	TArray<TSharedRef<SWidget>> FindRows(const TSharedRef<SWidget>& Root);
+
+	/** Clicks a row of a list with the left mouse button, as a user would; a fault if it is hidden. */
+	void ClickRow(const TSharedRef<SWidget>& Row);
+
+	/** Clicks the first visible row under Root that reads Text; a fault if there is none. */
+	void ClickRow(const TSharedRef<SWidget>& Root, const FString& Text);
 
 	/** What a window shows, as an indented outline of its visible texts, one line each. */
 	FString Outline(const TSharedRef<SWidget>& Root);

@@ -9,8 +9,10 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SWindow.h"
 
+class ITableRow;
 class SBox;
 class SEditableTextBox;
+class STableViewBase;
 class STextBlock;
 class SVelquorinPreviewViewport;
 class UAnimationAsset;
@@ -59,8 +61,6 @@ private:
 
 	FReply HandleCloseClicked();
 
-	/** Shows the facts of one model under the viewport; a null model shows the prompt. */
-	void RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFile>& Model);
 
 	/** The preview switch and "Preview this asset". */
 	FReply HandlePreviewAssetClicked();
@@ -89,6 +89,29 @@ private:
 	void HandleLightColorPicked(FLinearColor NewColor);
 	float GetKeyLightIntensity() const;
 	FLinearColor GetKeyLightColor() const;
+	/** Asks the user for the library folder and scans it; a cancelled dialog changes nothing. */
+	FReply HandleChooseLibraryFolderClicked();
+
+	/** Rebuilds both model lists from every supported file under LibraryFolder, sorted by name. */
+	void ScanLibraryFolder();
+
+	/** Lists the models whose name or extension contains the search text, ignoring case. */
+	void HandleSearchTextChanged(const FText& InSearchText);
+
+	/** Shows how many models are listed of how many were found. */
+	void UpdateCountText();
+
+	/** Makes the list's row for one model: its file name. */
+	TSharedRef<ITableRow> GenerateModelRow(TSharedPtr<Velquorin::FModelFile> InItem, const TSharedRef<STableViewBase>& InOwnerTable);
+
+	/** Follows the list's selection: resets the preview, shows the details and, with preview on, requests one. */
+	void HandleSelectionChanged(TSharedPtr<Velquorin::FModelFile> InItem, ESelectInfo::Type InSelectInfo);
+
+	/** Rebuilds the details panel for a model; a null model shows the prompt. */
+	void RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFile>& Model);
+
+	/** Queues the preview import of a model for the next tick. */
+	void RequestPreview(const TSharedPtr<Velquorin::FModelFile>& Item);
 
 	TSharedPtr<SEditableTextBox> LibraryPathBox;
 	TSharedPtr<STextBlock> DestinationText;

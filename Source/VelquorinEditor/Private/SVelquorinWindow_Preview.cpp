@@ -157,6 +157,10 @@ TSharedRef<SWidget> SVelquorinWindow::BuildPreviewPanel()
 		];
 }
 
+void SVelquorinWindow::RequestPreview(const TSharedPtr<Velquorin::FModelFile>&)
+{
+}
+
 FReply SVelquorinWindow::HandlePreviewAssetClicked()
 {
 	return FReply::Handled();
@@ -254,6 +258,10 @@ FText SVelquorinWindow::GetPreviewStatusText() const
 EVisibility SVelquorinWindow::GetPreviewButtonVisibility() const
 {
 	return bPreviewEnabled || !SelectedItem.IsValid() ? EVisibility::Collapsed : EVisibility::Visible;
+}
+
+void SVelquorinWindow::RequestPreview(const TSharedPtr<Velquorin::FModelFile>&)
+{
 }
 
 void SVelquorinWindow::ResetPreview(bool bPurgeAssets, bool bLoadAssetRegistry)

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Misc/DateTime.h"
+#include "Templates/SharedPointer.h"
 
 namespace Velquorin
 {
@@ -23,6 +24,12 @@ namespace Velquorin
 		/** Time of the last modification. */
 		FDateTime ModifiedTime;
 	};
+
+	/** Whether a model file of this extension (lower case, without the dot) is listed. */
+	bool IsSupportedModelExtension(const FString& Extension);
+
+	/** The order of the list: A goes before B when its file name is less, ignoring case. */
+	bool CompareModelFilesByName(const TSharedPtr<FModelFile>& A, const TSharedPtr<FModelFile>& B);
 
 	/** The size text of the details panel: bytes, or KB with one decimal, MB and GB with two. Never digit-grouped. */
 	FString FormatFileSize(int64 Bytes);

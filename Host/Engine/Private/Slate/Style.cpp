@@ -13,7 +13,8 @@ namespace
 			, MissingBrush(FName(TEXT("Default")))
 		{
 			for (const TCHAR* Name : { TEXT("ToolPanel.GroupBorder"), TEXT("Border"), TEXT("Button"), TEXT("EditableTextBox"), TEXT("NoBrush"),
-					 TEXT("ContentBrowser.TabIcon"), TEXT("ColorPicker.AlphaBackground"), TEXT("Throbber.Chunk"), TEXT("WhiteBrush") })
+					 TEXT("ContentBrowser.TabIcon"), TEXT("ColorPicker.AlphaBackground"), TEXT("Throbber.Chunk"), TEXT("WhiteBrush"),
+					 TEXT("TableView.Row"), TEXT("TableView.Row.Selected") })
 			{
 				Brushes.Add(FName(Name), new FSlateBrush(FName(Name)));
 			}

@@ -12,3 +12,8 @@ enum class ESlateParentWindowSearchMethod : uint8
 struct FButtonStyle
 {
 };
+
+/** How a row of a list or tree looks; the stand-in keeps no fields. */
+struct FTableRowStyle
+{
+};
