@@ -260,9 +260,6 @@ EVisibility SVelquorinWindow::GetPreviewButtonVisibility() const
 	return bPreviewEnabled || !SelectedItem.IsValid() ? EVisibility::Collapsed : EVisibility::Visible;
 }
 
-void SVelquorinWindow::RequestPreview(const TSharedPtr<Velquorin::FModelFile>&)
-{
-}
 
 void SVelquorinWindow::ResetPreview(bool bPurgeAssets, bool bLoadAssetRegistry)
 {
