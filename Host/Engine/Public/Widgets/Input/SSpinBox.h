@@ -110,24 +110,24 @@ public:
 		return Text;
 	}
 
-	/**
-	 * Stand-in only: a user presses the box, drags through the given values and releases. As in the
-	 * engine, each move commits "via spin" (OnValueChanged), and the release reports the final,
-	 * delta-snapped value through OnValueCommitted and then OnEndSliderMovement.
-	 */
-	void HostDrag(const TArray<NumericType>& InValuesAlongTheDrag)
+	/** Stand-in only: a user presses the box and starts dragging. */
+	void HostBeginDrag()
 	{
-		if (InValuesAlongTheDrag.Num() == 0)
-		{
-			return;
-		}
 		bDragging = true;
 		OnBeginSliderMovement.ExecuteIfBound();
-		for (NumericType Value : InValuesAlongTheDrag)
-		{
-			const NumericType SliderClamped = Clamp(Value, GetMinSliderValue(), GetMaxSliderValue());
-			CommitValue(SliderClamped, ECommitMethod::CommittedViaSpin, ETextCommit::Default);
-		}
+	}
+
+	/** Stand-in only: the drag reaches a value; each move commits "via spin" (OnValueChanged only), as in the engine. */
+	void HostDragTo(NumericType InValue)
+	{
+		check(bDragging);
+		CommitValue(Clamp(InValue, GetMinSliderValue(), GetMaxSliderValue()), ECommitMethod::CommittedViaSpin, ETextCommit::Default);
+	}
+
+	/** Stand-in only: the user releases: the delta-snapped value goes to OnValueCommitted, then OnEndSliderMovement. */
+	void HostEndDrag()
+	{
+		check(bDragging);
 		bDragging = false;
 		const NumericType Snapped = Snap(InternalValue);
 		CommitValue(Snapped, ECommitMethod::CommittedViaSpinNoBroadcast, ETextCommit::OnEnter);
