@@ -1,0 +1,179 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "EditorTestFixture.h"
+#include "VelquorinModelFile.h"
+
+#include "Containers/Array.h"
+#include "Misc/DateTime.h"
+#include "Widgets/Input/SEditableTextBox.h"
+#include "Widgets/Input/SSearchBox.h"
+#include "Widgets/SWindow.h"
+#include "Widgets/Views/SListView.h"
+
+/** Lets test failures print a time stamp. */
+inline void PrintTo(const FDateTime& Value, std::ostream* Stream)
+{
+	*Stream << TCHAR_TO_UTF8(*Value.ToString());
+}
+
+/**
+ * The library window open in a new project, with a library folder the test fills with small
+ * files, and the steps a user takes in the library panel.
+ */
+class FLibraryPanelTest : public FEditorTest
+{
+protected:
+	using FModelList = SListView<TSharedPtr<Velquorin::FModelFile>>;
+
+	void SetUp() override
+	{
+		FEditorTest::SetUp();
+		StartEditorWithPlugin();
+		Window = OpenLibraryWindow();
+		ASSERT_TRUE(Window.IsValid());
+		Editor->PumpFrame();
+		Library = ProjectPath("Library");
+		std::filesystem::create_directories(Library);
+	}
+
+	void TearDown() override
+	{
+		Window.Reset();
+		FEditorTest::TearDown();
+	}
+
+	static FString ToFString(const std::filesystem::path& Path)
+	{
+		return FString(UTF8_TO_TCHAR(Path.string().c_str()));
+	}
+
+	/** Writes files below the library folder (paths relative to it, '/' between folders). */
+	void MakeFiles(std::initializer_list<std::string> RelativePaths) const
+	{
+		for (const std::string& RelativePath : RelativePaths)
+		{
+			WriteFile(Library / RelativePath);
+		}
+	}
+
+	/** Sets a file's modification time, given in UTC. */
+	static void SetModifiedTime(const std::filesystem::path& Path, int Year, unsigned Month, unsigned Day, int Hour, int Minute, int Second)
+	{
+		using namespace std::chrono;
+		const sys_seconds Time = sys_days(year(Year) / month(Month) / day(Day)) + hours(Hour) + minutes(Minute) + seconds(Second);
+		std::filesystem::last_write_time(Path, file_clock::from_sys(Time));
+	}
+
+	/** Presses "Choose library folder..." and picks this folder in the dialog. */
+	void ChooseFolder(const std::filesystem::path& Folder)
+	{
+		ChooseFolder(ToFString(Folder));
+	}
+
+	void ChooseFolder(const FString& Folder)
+	{
+		Editor->AnswerFolderDialog(Folder);
+		Velquorin::TestKit::ClickButton(Window.ToSharedRef(), TEXT("Choose library folder..."));
+		Editor->PumpFrame();
+	}
+
+	void ChooseLibrary()
+	{
+		ChooseFolder(Library);
+	}
+
+	/** Presses "Choose library folder..." and cancels the dialog. */
+	void CancelFolderChoice()
+	{
+		Editor->CancelFolderDialog();
+		Velquorin::TestKit::ClickButton(Window.ToSharedRef(), TEXT("Choose library folder..."));
+		Editor->PumpFrame();
+	}
+
+	TSharedPtr<SSearchBox> SearchBox() const
+	{
+		return Velquorin::TestKit::FindWidgetOfType<SSearchBox>(Window.ToSharedRef(), TEXT("SSearchBox"));
+	}
+
+	/** Types the whole search text, then waits past the pause the box waits for. */
+	void Search(const FString& Text)
+	{
+		ASSERT_TRUE(SearchBox()->HostTypeText(FText::FromString(Text)));
+		Editor->PumpFrame(0.3f);
+	}
+
+	/** What the read-only folder box shows: the folder, or its hint. */
+	FString FolderBoxText() const
+	{
+		return Velquorin::TestKit::ReadText(Velquorin::TestKit::FindWidgetsOfType(Window.ToSharedRef(), TEXT("SEditableTextBox"))[0]);
+	}
+
+	/** The count line under the search box. */
+	FString CountText() const
+	{
+		TArray<FString> Found;
+		for (const FString& Text : Velquorin::TestKit::VisibleTexts(Window.ToSharedRef()))
+		{
+			if (Text.EndsWith(TEXT(" 3D files"), ESearchCase::CaseSensitive) || Text.Equals(TEXT("Choose a folder to scan"), ESearchCase::CaseSensitive))
+			{
+				Found.Add(Text);
+			}
+		}
+		EXPECT_EQ(Found.Num(), 1);
+		return Found.Num() > 0 ? Found[0] : FString();
+	}
+
+	/** The texts of the list's rows, top to bottom. */
+	TArray<FString> Rows() const
+	{
+		TArray<FString> Texts;
+		for (const TSharedRef<SWidget>& Row : Velquorin::TestKit::FindRows(Window.ToSharedRef()))
+		{
+			Texts.Add(Velquorin::TestKit::ReadText(Row));
+		}
+		return Texts;
+	}
+
+	/** The rows shown highlighted as selected. */
+	TArray<FString> HighlightedRows() const
+	{
+		TArray<FString> Texts;
+		const FString Outline = Velquorin::TestKit::Outline(Window.ToSharedRef());
+		TArray<FString> Lines;
+		Outline.ParseIntoArrayLines(Lines);
+		for (const FString& Line : Lines)
+		{
+			const FString Trimmed = Line.TrimStart();
+			if (Trimmed.StartsWith(TEXT("* "), ESearchCase::CaseSensitive))
+			{
+				Texts.Add(Trimmed.RightChop(2));
+			}
+		}
+		return Texts;
+	}
+
+	void ClickRow(const FString& Text)
+	{
+		Velquorin::TestKit::ClickRow(Window.ToSharedRef(), Text);
+		Editor->PumpFrame();
+	}
+
+	TSharedPtr<FModelList> List() const
+	{
+		return Velquorin::TestKit::FindWidgetOfType<FModelList>(Window.ToSharedRef(), TEXT("SListView<"));
+	}
+
+	/** The list's selection, as the engine hands it to whoever reads it. */
+	TArray<TSharedPtr<Velquorin::FModelFile>> Selection() const
+	{
+		return List()->GetSelectedItems();
+	}
+
+	TSharedPtr<SWindow> Window;
+	std::filesystem::path Library;
+};
