@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Animation/AnimSequence.h"
 #include "Animation/AnimationAsset.h"
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
@@ -47,6 +48,7 @@ UClass* UObject::StaticClass()
 
 HOST_IMPLEMENT_CLASS(UPackage, false)
 HOST_IMPLEMENT_CLASS(UAnimationAsset, true)
+HOST_IMPLEMENT_CLASS(UAnimSequence, false)
 
 void UClass::HostRegisterClass(UClass* InClass)
 {
