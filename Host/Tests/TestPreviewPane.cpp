@@ -4,6 +4,11 @@
 
 #include "Components/DirectionalLightComponent.h"
 #include "EditorViewportClient.h"
+#include "PointerInput.h"
+#include "SVelquorinLightDirectionControl.h"
+#include "Engine/StaticMesh.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
 #include "PreviewScene.h"
 #include "SVelquorinPreviewViewport.h"
 #include "Styling/AppStyle.h"
@@ -115,6 +120,20 @@ TEST_F(PreviewPane, PreviewThisAssetIsOfferedOnceAModelIsSelected)
 	EXPECT_TRUE(PreviewThis->HostGetLastClickReply().IsEventHandled());
 }
 
+TEST_F(PreviewPane, ANewSelectionClearsTheShownMesh)
+{
+	UStaticMesh* Mesh = NewObject<UStaticMesh>(GetTransientPackage(), NAME_None, RF_Transient);
+	Mesh->HostSetBounds(FBoxSphereBounds(FVector::ZeroVector, FVector(10.0, 10.0, 10.0), 10.0));
+	const int32 ComponentsBefore = Scene().HostGetComponents().Num();
+	ASSERT_TRUE(Viewport->SetPreviewAsset(Mesh, nullptr));
+	ASSERT_EQ(Scene().HostGetComponents().Num(), ComponentsBefore + 1);
+
+	SelectOneModel();
+
+	EXPECT_EQ(Scene().HostGetComponents().Num(), ComponentsBefore) << "the selection's reset takes the mesh out of the scene";
+	EXPECT_FALSE(Viewport->GetViewportClient()->IsRealtime());
+}
+
 TEST_F(PreviewPane, ViewModeBoxListsThreeModesAndDrivesTheViewport)
 {
 	const TSharedPtr<SComboBox<TSharedPtr<EViewModeIndex>>> Combo =
@@ -191,6 +210,30 @@ TEST_F(PreviewPane, KeyLightStartsAtTheWindowsSettings)
 	ASSERT_TRUE(IntensityBox().IsValid());
 	EXPECT_EQ(IntensityBox()->HostGetDisplayedText(), TEXT("4.0"));
 	EXPECT_TRUE(IsTextShown(TEXT("Key light intensity")));
+}
+
+TEST_F(PreviewPane, DraggingTheDirectionControlAimsTheKeyLight)
+{
+	const TSharedPtr<SVelquorinLightDirectionControl> Control =
+		FindWidgetOfType<SVelquorinLightDirectionControl>(Root(), TEXT("SVelquorinLightDirectionControl"));
+	ASSERT_TRUE(Control.IsValid());
+	FMouse Mouse(Control.ToSharedRef(), FGeometry::HostMake(FVector2f(116.0f, 104.0f)));
+	const int32 RedrawsBefore = ViewportRedraws();
+
+	// The press already aims the light at the centre, straight ahead; every move aims it again.
+	Mouse.Press(FVector2f(58.0f, 52.0f), EKeys::LeftMouseButton);
+	ExpectKeyLight(FRotator(0.0, 0.0, 0.0), 4.0f, FColor::White);
+	EXPECT_EQ(ViewportRedraws() - RedrawsBefore, 3);
+
+	Mouse.Move(FVector2f(29.29f, 78.07f));
+	const FRotator Aimed = Scene().GetLightDirection();
+	EXPECT_NEAR(Aimed.Pitch, -40.0, 0.05);
+	EXPECT_NEAR(Aimed.Yaw, -67.5, 0.05);
+	EXPECT_EQ(Aimed.Roll, 0.0);
+	EXPECT_EQ(ViewportRedraws() - RedrawsBefore, 6);
+
+	Mouse.Release(FVector2f(29.29f, 78.07f), EKeys::LeftMouseButton);
+	EXPECT_EQ(ViewportRedraws() - RedrawsBefore, 6) << "the release sends nothing";
 }
 
 TEST_F(PreviewPane, IntensityDragChangesNothingUntilReleased)
