@@ -5,6 +5,7 @@
 
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Framework/Application/SlateApplication.h"
+#include "Widgets/Colors/SColorPicker.h"
 #include "HostEngine.h"
 #include "Input/Events.h"
 #include "InputCoreTypes.h"
@@ -246,6 +247,8 @@ namespace Velquorin::TestKit
 	void FHostEditor::Exit()
 	{
 		bExited = true;
+		// The colour picker is a window of its own; it closes with the rest.
+		DestroyColorPicker();
 		FSlateApplication::Shutdown();
 		FModuleManager& ModuleManager = FModuleManager::Get();
 		ModuleManager.UnloadModule(TEXT("AssetTools"), true);

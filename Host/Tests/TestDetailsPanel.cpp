@@ -79,6 +79,13 @@ protected:
 		ASSERT_EQ(utime(Path.c_str(), &Times), 0);
 	}
 
+	/** The window must go before the editor does, as it would at exit. */
+	void TearDown() override
+	{
+		Window.Reset();
+		FEditorTest::TearDown();
+	}
+
 	TSharedPtr<SWindow> Window;
 };
 

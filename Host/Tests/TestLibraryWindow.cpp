@@ -21,6 +21,13 @@ protected:
 		ASSERT_TRUE(Window.IsValid());
 	}
 
+	/** The window must go before the editor does, as it would at exit. */
+	void TearDown() override
+	{
+		Window.Reset();
+		FEditorTest::TearDown();
+	}
+
 	TSharedPtr<SWindow> Window;
 };
 

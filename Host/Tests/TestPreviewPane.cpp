@@ -83,6 +83,14 @@ protected:
 		EXPECT_EQ(Scene().DirectionalLight->LightColor, Color);
 	}
 
+	/** The window must go before the editor does, as it would at exit. */
+	void TearDown() override
+	{
+		Viewport.Reset();
+		Window.Reset();
+		FEditorTest::TearDown();
+	}
+
 	TSharedPtr<SWindow> Window;
 	TSharedPtr<SVelquorinPreviewViewport> Viewport;
 };
