@@ -1,4 +1,4 @@
-#include "EditorTestFixture.h"
+#include "LibraryPanelTest.h"
 
 #include <utime.h>
 
@@ -37,17 +37,9 @@ TEST(FileSizeText, BytesKilobytesMegabytesGigabytes)
 	}
 }
 
-class DetailsPanel : public FEditorTest
+class DetailsPanel : public FLibraryPanelTest
 {
 protected:
-	void SetUp() override
-	{
-		FEditorTest::SetUp();
-		StartEditorWithPlugin();
-		Window = OpenLibraryWindow();
-		ASSERT_TRUE(Window.IsValid());
-	}
-
 	/** The texts shown in the details area, in order. */
 	TArray<FString> DetailTexts() const
 	{
@@ -63,37 +55,22 @@ protected:
 		return {};
 	}
 
-	void ScanLibrary()
-	{
-		Editor->AnswerFolderDialog(UTF8_TO_TCHAR(ProjectPath("Library").string().c_str()));
-		ClickButton(Window.ToSharedRef(), TEXT("Choose library folder..."));
-		Editor->PumpFrame();
-	}
-
 	/** Writes a model file whose modification time is the given UTC time. */
 	void WriteModel(const std::string& Name, size_t Bytes, time_t UtcSeconds)
 	{
-		const std::filesystem::path Path = ProjectPath("Library/" + Name);
+		const std::filesystem::path Path = Library / Name;
 		WriteFile(Path, std::string(Bytes, 'm'));
 		utimbuf Times{ UtcSeconds, UtcSeconds };
 		ASSERT_EQ(utime(Path.c_str(), &Times), 0);
 	}
 
-	/** The window must go before the editor does, as it would at exit. */
-	void TearDown() override
-	{
-		Window.Reset();
-		FEditorTest::TearDown();
-	}
-
-	TSharedPtr<SWindow> Window;
 };
 
 TEST_F(DetailsPanel, StartsEmptyThenPromptsAfterAScan)
 {
 	EXPECT_TRUE(DetailTexts().IsEmpty());
 	WriteModel("Chair.fbx", 10, 0);
-	ScanLibrary();
+	ChooseLibrary();
 	const TArray<FString> Texts = DetailTexts();
 	ASSERT_EQ(Texts.Num(), 1);
 	EXPECT_EQ(Texts[0], TEXT("Select a model to see its details."));
@@ -103,11 +80,10 @@ TEST_F(DetailsPanel, SelectedModelShowsItsFacts)
 {
 	// 2026-03-04 05:06:59 UTC: the minute is shown, the seconds are not.
 	WriteModel("Sub/Arm Chair.FBX", 1536, 1772600819);
-	ScanLibrary();
-	ClickRow(Window.ToSharedRef(), TEXT("Arm Chair.FBX"));
-	Editor->PumpFrame();
+	ChooseLibrary();
+	ClickRow(TEXT("Arm Chair.FBX"));
 
-	const FString Source = UTF8_TO_TCHAR(ProjectPath("Library").string().c_str()) + FString(TEXT("/Sub/Arm Chair.FBX"));
+	const FString Source = ToFString(Library) + TEXT("/Sub/Arm Chair.FBX");
 	const TArray<FString> Expected = {
 		TEXT("Arm Chair.FBX"),
 		TEXT("Format: .fbx"),
@@ -203,11 +179,10 @@ TEST_F(DetailsPanel, AnUnreadableTimeStampShowsUnavailable)
 	WriteModel("Chair.fbx", 10, 1772600819);
 	FUnreadableTimeStamps FileManager(IFileManager::Get());
 	IFileManager::HostSetFileManager(&FileManager);
-	ScanLibrary();
+	ChooseLibrary();
 	IFileManager::HostSetFileManager(nullptr);
 
-	ClickRow(Window.ToSharedRef(), TEXT("Chair.fbx"));
-	Editor->PumpFrame();
+	ClickRow(TEXT("Chair.fbx"));
 	const TArray<FString> Texts = DetailTexts();
 	ASSERT_EQ(Texts.Num(), 9);
 	EXPECT_EQ(Texts[7], TEXT("Modified: Unavailable"));

@@ -1,4 +1,4 @@
-#include "EditorTestFixture.h"
+#include "LibraryPanelTest.h"
 
 #include "Framework/Application/SlateApplication.h"
 #include "Styling/AppStyle.h"
@@ -10,25 +10,8 @@
 
 using namespace Velquorin::TestKit;
 
-class LibraryWindow : public FEditorTest
+class LibraryWindow : public FLibraryPanelTest
 {
-protected:
-	void SetUp() override
-	{
-		FEditorTest::SetUp();
-		StartEditorWithPlugin();
-		Window = OpenLibraryWindow();
-		ASSERT_TRUE(Window.IsValid());
-	}
-
-	/** The window must go before the editor does, as it would at exit. */
-	void TearDown() override
-	{
-		Window.Reset();
-		FEditorTest::TearDown();
-	}
-
-	TSharedPtr<SWindow> Window;
 };
 
 TEST_F(LibraryWindow, OpensAsATopmostWindowWithoutEngineChrome)

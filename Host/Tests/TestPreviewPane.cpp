@@ -1,4 +1,4 @@
-#include "EditorTestFixture.h"
+#include "LibraryPanelTest.h"
 
 #include <fstream>
 
@@ -24,15 +24,12 @@
 
 using namespace Velquorin::TestKit;
 
-class PreviewPane : public FEditorTest
+class PreviewPane : public FLibraryPanelTest
 {
 protected:
 	void SetUp() override
 	{
-		FEditorTest::SetUp();
-		StartEditorWithPlugin();
-		Window = OpenLibraryWindow();
-		ASSERT_TRUE(Window.IsValid());
+		FLibraryPanelTest::SetUp();
 		Viewport = FindWidgetOfType<SVelquorinPreviewViewport>(Root(), TEXT("SVelquorinPreviewViewport"));
 		ASSERT_TRUE(Viewport.IsValid());
 	}
@@ -65,12 +62,9 @@ protected:
 	/** Chooses a library folder holding one model, and selects it. */
 	void SelectOneModel()
 	{
-		WriteFile(ProjectPath("Library/Chair.fbx"), std::string(100, 'x'));
-		Editor->AnswerFolderDialog(UTF8_TO_TCHAR(ProjectPath("Library").string().c_str()));
-		ClickButton(Root(), TEXT("Choose library folder..."));
-		Editor->PumpFrame();
-		ClickRow(Root(), TEXT("Chair.fbx"));
-		Editor->PumpFrame();
+		WriteFile(Library / "Chair.fbx", std::string(100, 'x'));
+		ChooseLibrary();
+		ClickRow(TEXT("Chair.fbx"));
 	}
 
 	void ExpectKeyLight(const FRotator& Direction, float Intensity, const FColor& Color) const
@@ -83,15 +77,13 @@ protected:
 		EXPECT_EQ(Scene().DirectionalLight->LightColor, Color);
 	}
 
-	/** The window must go before the editor does, as it would at exit. */
+	/** The viewport must go before the editor does, as it would at exit. */
 	void TearDown() override
 	{
 		Viewport.Reset();
-		Window.Reset();
-		FEditorTest::TearDown();
+		FLibraryPanelTest::TearDown();
 	}
 
-	TSharedPtr<SWindow> Window;
 	TSharedPtr<SVelquorinPreviewViewport> Viewport;
 };
 

@@ -7,14 +7,6 @@
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
 
-namespace Velquorin::Private
-{
-	FText FormatDetailLine(const TCHAR* Pattern, const FString& Value)
-	{
-		return FText::Format(FText::FromString(Pattern), FText::FromString(Value));
-	}
-}
-
 void SVelquorinWindow::RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFile>& Model)
 {
 	if (!DetailsBox.IsValid())
@@ -37,10 +29,7 @@ void SVelquorinWindow::RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFil
 	const FString ModifiedText = Model->ModifiedTime.GetTicks() == 0 ? FString(TEXT("Unavailable")) : Model->ModifiedTime.ToString(TEXT("%Y-%m-%d %H:%M"));
 	const FString SizeText = Velquorin::FormatFileSize(Model->FileSizeBytes);
 
-	const FMargin LinePadding(0.0f, 4.0f);
-
-	DetailsBox->SetContent(
-		SNew(SVerticalBox)
+	const TSharedRef<SVerticalBox> Lines = SNew(SVerticalBox)
 		+ SVerticalBox::Slot()
 		.AutoHeight()
 		.Padding(0.0f, 0.0f, 0.0f, 12.0f)
@@ -48,55 +37,36 @@ void SVelquorinWindow::RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFil
 			SNew(STextBlock)
 			.Text(FText::FromString(Model->FileName))
 			.Font(FAppStyle::Get().GetFontStyle(TEXT("HeadingExtraSmall")))
-		]
-		+ SVerticalBox::Slot()
+		];
+
+	struct FDetailLine
+	{
+		const TCHAR* Pattern;
+		const FString& Value;
+	};
+	const FDetailLine DetailLines[] = {
+		{ TEXT("Format: .{0}"), Model->Extension },
+		{ TEXT("File size: {0}"), SizeText },
+		{ TEXT("Meshes: {0}"), MeshText },
+		{ TEXT("Materials: {0}"), MaterialText },
+		{ TEXT("Vertices: {0}"), VertexText },
+		{ TEXT("Faces: {0}"), FaceText },
+		{ TEXT("Modified: {0}"), ModifiedText },
+		{ TEXT("Source: {0}"), Model->FilePath },
+	};
+	for (const FDetailLine& Line : DetailLines)
+	{
+		// Only the source line, a full path, wraps.
+		const bool bIsSourceLine = &Line == &DetailLines[UE_ARRAY_COUNT(DetailLines) - 1];
+		Lines->AddSlot()
 		.AutoHeight()
-		.Padding(LinePadding)
-		[
-			SNew(STextBlock).Text(Velquorin::Private::FormatDetailLine(TEXT("Format: .{0}"), Model->Extension))
-		]
-		+ SVerticalBox::Slot()
-		.AutoHeight()
-		.Padding(LinePadding)
-		[
-			SNew(STextBlock).Text(Velquorin::Private::FormatDetailLine(TEXT("File size: {0}"), SizeText))
-		]
-		+ SVerticalBox::Slot()
-		.AutoHeight()
-		.Padding(LinePadding)
-		[
-			SNew(STextBlock).Text(Velquorin::Private::FormatDetailLine(TEXT("Meshes: {0}"), MeshText))
-		]
-		+ SVerticalBox::Slot()
-		.AutoHeight()
-		.Padding(LinePadding)
-		[
-			SNew(STextBlock).Text(Velquorin::Private::FormatDetailLine(TEXT("Materials: {0}"), MaterialText))
-		]
-		+ SVerticalBox::Slot()
-		.AutoHeight()
-		.Padding(LinePadding)
-		[
-			SNew(STextBlock).Text(Velquorin::Private::FormatDetailLine(TEXT("Vertices: {0}"), VertexText))
-		]
-		+ SVerticalBox::Slot()
-		.AutoHeight()
-		.Padding(LinePadding)
-		[
-			SNew(STextBlock).Text(Velquorin::Private::FormatDetailLine(TEXT("Faces: {0}"), FaceText))
-		]
-		+ SVerticalBox::Slot()
-		.AutoHeight()
-		.Padding(LinePadding)
-		[
-			SNew(STextBlock).Text(Velquorin::Private::FormatDetailLine(TEXT("Modified: {0}"), ModifiedText))
-		]
-		+ SVerticalBox::Slot()
-		.AutoHeight()
-		.Padding(LinePadding)
+		.Padding(0.0f, 4.0f)
 		[
 			SNew(STextBlock)
-			.Text(Velquorin::Private::FormatDetailLine(TEXT("Source: {0}"), Model->FilePath))
-			.AutoWrapText(true)
-		]);
+			.Text(FText::Format(FText::FromString(Line.Pattern), FText::FromString(Line.Value)))
+			.AutoWrapText(bIsSourceLine)
+		];
+	}
+
+	DetailsBox->SetContent(Lines);
 }

@@ -151,6 +151,32 @@ public:
 		SLATE_SLOT_ARGUMENT(SHorizontalBox::FSlot, Slots)
 	SLATE_END_ARGS()
 
+	/** Slot arguments that add their slot to the box when they go out of scope. */
+	class FScopedWidgetSlotArguments : public FSlot::FSlotArguments
+	{
+	public:
+		explicit FScopedWidgetSlotArguments(TPanelChildren<SBoxPanel::FSlot>& InChildren)
+			: Children(InChildren)
+		{
+		}
+
+		FScopedWidgetSlotArguments(const FScopedWidgetSlotArguments&) = delete;
+		FScopedWidgetSlotArguments& operator=(const FScopedWidgetSlotArguments&) = delete;
+
+		~FScopedWidgetSlotArguments()
+		{
+			Children.AddSlot(static_cast<FSlot::FSlotArguments&>(*this));
+		}
+
+	private:
+		TPanelChildren<SBoxPanel::FSlot>& Children;
+	};
+
+	FScopedWidgetSlotArguments AddSlot()
+	{
+		return FScopedWidgetSlotArguments(Children);
+	}
+
 	SHorizontalBox()
 		: SBoxPanel(Orient_Horizontal)
 	{
@@ -205,6 +231,32 @@ public:
 	}
 		SLATE_SLOT_ARGUMENT(SVerticalBox::FSlot, Slots)
 	SLATE_END_ARGS()
+
+	/** Slot arguments that add their slot to the box when they go out of scope. */
+	class FScopedWidgetSlotArguments : public FSlot::FSlotArguments
+	{
+	public:
+		explicit FScopedWidgetSlotArguments(TPanelChildren<SBoxPanel::FSlot>& InChildren)
+			: Children(InChildren)
+		{
+		}
+
+		FScopedWidgetSlotArguments(const FScopedWidgetSlotArguments&) = delete;
+		FScopedWidgetSlotArguments& operator=(const FScopedWidgetSlotArguments&) = delete;
+
+		~FScopedWidgetSlotArguments()
+		{
+			Children.AddSlot(static_cast<FSlot::FSlotArguments&>(*this));
+		}
+
+	private:
+		TPanelChildren<SBoxPanel::FSlot>& Children;
+	};
+
+	FScopedWidgetSlotArguments AddSlot()
+	{
+		return FScopedWidgetSlotArguments(Children);
+	}
 
 	SVerticalBox()
 		: SBoxPanel(Orient_Vertical)
