@@ -66,6 +66,28 @@ public:
 		TAttribute<float> MaxSize = 0.0f;
 	};
 
+	/** Slot arguments that add their slot to the box when they go out of scope, as AddSlot returns them. */
+	template<typename SlotArgumentsType>
+	class TScopedWidgetSlotArguments : public SlotArgumentsType
+	{
+	public:
+		explicit TScopedWidgetSlotArguments(TPanelChildren<FSlot>& InChildren)
+			: Children(InChildren)
+		{
+		}
+
+		TScopedWidgetSlotArguments(const TScopedWidgetSlotArguments&) = delete;
+		TScopedWidgetSlotArguments& operator=(const TScopedWidgetSlotArguments&) = delete;
+
+		~TScopedWidgetSlotArguments()
+		{
+			Children.AddSlot(static_cast<SlotArgumentsType&>(*this));
+		}
+
+	private:
+		TPanelChildren<FSlot>& Children;
+	};
+
 	virtual FChildren* GetChildren() override
 	{
 		return &Children;
@@ -151,26 +173,7 @@ public:
 		SLATE_SLOT_ARGUMENT(SHorizontalBox::FSlot, Slots)
 	SLATE_END_ARGS()
 
-	/** Slot arguments that add their slot to the box when they go out of scope. */
-	class FScopedWidgetSlotArguments : public FSlot::FSlotArguments
-	{
-	public:
-		explicit FScopedWidgetSlotArguments(TPanelChildren<SBoxPanel::FSlot>& InChildren)
-			: Children(InChildren)
-		{
-		}
-
-		FScopedWidgetSlotArguments(const FScopedWidgetSlotArguments&) = delete;
-		FScopedWidgetSlotArguments& operator=(const FScopedWidgetSlotArguments&) = delete;
-
-		~FScopedWidgetSlotArguments()
-		{
-			Children.AddSlot(static_cast<FSlot::FSlotArguments&>(*this));
-		}
-
-	private:
-		TPanelChildren<SBoxPanel::FSlot>& Children;
-	};
+	using FScopedWidgetSlotArguments = TScopedWidgetSlotArguments<FSlot::FSlotArguments>;
 
 	FScopedWidgetSlotArguments AddSlot()
 	{
@@ -232,26 +235,7 @@ public:
 		SLATE_SLOT_ARGUMENT(SVerticalBox::FSlot, Slots)
 	SLATE_END_ARGS()
 
-	/** Slot arguments that add their slot to the box when they go out of scope. */
-	class FScopedWidgetSlotArguments : public FSlot::FSlotArguments
-	{
-	public:
-		explicit FScopedWidgetSlotArguments(TPanelChildren<SBoxPanel::FSlot>& InChildren)
-			: Children(InChildren)
-		{
-		}
-
-		FScopedWidgetSlotArguments(const FScopedWidgetSlotArguments&) = delete;
-		FScopedWidgetSlotArguments& operator=(const FScopedWidgetSlotArguments&) = delete;
-
-		~FScopedWidgetSlotArguments()
-		{
-			Children.AddSlot(static_cast<FSlot::FSlotArguments&>(*this));
-		}
-
-	private:
-		TPanelChildren<SBoxPanel::FSlot>& Children;
-	};
+	using FScopedWidgetSlotArguments = TScopedWidgetSlotArguments<FSlot::FSlotArguments>;
 
 	FScopedWidgetSlotArguments AddSlot()
 	{
