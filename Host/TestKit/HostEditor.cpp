@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "Editor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Widgets/Colors/SColorPicker.h"
 #include "HostEngine.h"
@@ -16,6 +17,7 @@
 #include "Modules/ModuleManager.h"
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
+#include "Subsystems/EditorAssetSubsystem.h"
 #include "UObject/Object.h"
 #include "UObject/UObjectGlobals.h"
 #include "Widgets/Input/SButton.h"
@@ -147,6 +149,15 @@ namespace Velquorin::TestKit
 	{
 		FPaths::HostSetProjectDir(Options.ProjectDir);
 		FSlateApplication::Create();
+		FSlateApplication::Get().HostSetModalLoop([this](const TSharedRef<SWindow>& Window) { RunModalLoop(Window); });
+
+		// A message dialog that no test or option answers would wait for a user who is not there.
+		FMessageDialog::HostReset();
+		FMessageDialog::HostSetUnansweredDialogHandler([](const FString& Message) { ReportFault(Message); });
+
+		GEditor = NewObject<UEditorEngine>(GetTransientPackage(), FName(TEXT("EditorEngine")));
+		GEditor->AddToRoot();
+		GEditor->HostAddEditorSubsystem(NewObject<UEditorAssetSubsystem>(GEditor, FName(TEXT("EditorAssetSubsystem"))));
 
 		FModuleManager& ModuleManager = FModuleManager::Get();
 		ModuleManager.HostReset();
@@ -175,6 +186,7 @@ namespace Velquorin::TestKit
 		}
 
 		// Nothing of this session may reach the next one.
+		FMessageDialog::HostReset();
 		for (UObject* Object : UE::Host::GetAllObjects())
 		{
 			if (!Object->IsRooted())
@@ -256,7 +268,63 @@ namespace Velquorin::TestKit
 		FCoreDelegates::OnExit.Broadcast();
 		ModuleManager.UnloadModule(TEXT("AssetRegistry"), true);
 		ModuleManager.UnloadModulesAtShutdown();
+		if (GEditor)
+		{
+			GEditor->RemoveFromRoot();
+			GEditor->MarkAsGarbage();
+			GEditor = nullptr;
+		}
 		CollectGarbage(RF_NoFlags);
+	}
+
+	void FHostEditor::AnswerMessageDialog(EAppReturnType::Type Answer) const
+	{
+		FMessageDialog::HostQueueAnswer(Answer);
+	}
+
+	TArray<FMessageDialog::FHostDialog> FHostEditor::GetMessageDialogs() const
+	{
+		return FMessageDialog::HostGetDialogs();
+	}
+
+	void FHostEditor::AnswerModalWindow(TFunction<void(const TSharedRef<SWindow>&)> InAnswer)
+	{
+		ModalAnswers.Add(MoveTemp(InAnswer));
+	}
+
+	void FHostEditor::ClickModalButton(const FString& Label)
+	{
+		AnswerModalWindow([Label](const TSharedRef<SWindow>& Window) { ClickButton(Window, Label); });
+	}
+
+	void FHostEditor::CloseModalWindow()
+	{
+		// The title bar's close button asks the window to close, as RequestDestroyWindow does.
+		AnswerModalWindow([](const TSharedRef<SWindow>& Window) { Window->RequestDestroyWindow(); });
+	}
+
+	void FHostEditor::RunModalLoop(const TSharedRef<SWindow>& Window)
+	{
+		ModalWindows.Add(FModalWindowRecord{ Window->GetTitle().ToString(), Outline(Window), Window, Window->GetParentWindow() });
+
+		if (ModalAnswers.Num() == 0)
+		{
+			ReportFault(FString::Printf(TEXT("Modal window \"%s\" opened with nothing to answer it"), *Window->GetTitle().ToString()));
+			Window->DestroyWindowImmediately();
+			return;
+		}
+
+		TFunction<void(const TSharedRef<SWindow>&)> Answer = MoveTemp(ModalAnswers[0]);
+		ModalAnswers.RemoveAt(0);
+		Answer(Window);
+
+		// The engine's modal loop keeps ticking Slate, which destroys the windows asked to close.
+		FSlateApplication::Get().Tick();
+		if (!Window->HostIsDestroyed())
+		{
+			ReportFault(FString::Printf(TEXT("Modal window \"%s\" is still open after its answer"), *Window->GetTitle().ToString()));
+			Window->DestroyWindowImmediately();
+		}
 	}
 
 	TSharedPtr<SWindow> FindWindow(const FString& Title)

@@ -7,6 +7,7 @@
 #include "Containers/UnrealString.h"
 #include "DesktopPlatformModule.h"
 #include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "Misc/MessageDialog.h"
 #include "Templates/Function.h"
 #include "Templates/SharedPointer.h"
 
@@ -20,6 +21,21 @@ namespace Velquorin::TestKit
 	/** Reports a fault the session found (an unscripted dialog, a click on a hidden button). Tests turn it into a failure. */
 	void SetFaultHandler(TFunction<void(const FString&)> InHandler);
 	void ReportFault(const FString& Message);
+
+	/** A modal window as the user saw it when it opened. */
+	struct FModalWindowRecord
+	{
+		FString Title;
+
+		/** Its visible texts, as Outline gives them. */
+		FString Outline;
+
+		/** Expires once nothing holds the window any more. */
+		TWeakPtr<SWindow> Window;
+
+		/** The window it was shown above. */
+		TWeakPtr<SWindow> ParentWindow;
+	};
 
 	/** One editor session. Starts Slate and the engine modules; its destructor exits like the editor and frees every object. */
 	class FHostEditor
@@ -61,6 +77,30 @@ namespace Velquorin::TestKit
 		/** Every folder dialog opened in this session, in order. */
 		TArray<FDesktopPlatformModule::FHostDirectoryDialog> GetFolderDialogs() const;
 
+		/** The next message dialog is closed with this button. */
+		void AnswerMessageDialog(EAppReturnType::Type Answer) const;
+
+		/** Every message dialog opened in this session, in order. */
+		TArray<FMessageDialog::FHostDialog> GetMessageDialogs() const;
+
+		/**
+		 * The next modal window is answered by the user doing this while it is open; afterwards the
+		 * modal loop ticks Slate once, and a window still open is a fault.
+		 */
+		void AnswerModalWindow(TFunction<void(const TSharedRef<SWindow>&)> InAnswer);
+
+		/** The next modal window is closed with its button labelled Label. */
+		void ClickModalButton(const FString& Label);
+
+		/** The next modal window is closed with its title bar's close button. */
+		void CloseModalWindow();
+
+		/** Every modal window opened in this session, in order. */
+		const TArray<FModalWindowRecord>& GetModalWindows() const
+		{
+			return ModalWindows;
+		}
+
 		/** The editor's exit: Slate shuts down, AssetTools goes, OnPreExit, the registry goes, the modules shut down. */
 		void Exit();
 
@@ -70,8 +110,13 @@ namespace Velquorin::TestKit
 		}
 
 	private:
+		/** What the engine's modal loop does while a modal window is open, with a user who follows the script. */
+		void RunModalLoop(const TSharedRef<SWindow>& Window);
+
 		FOptions Options;
 		bool bExited = false;
+		TArray<TFunction<void(const TSharedRef<SWindow>&)>> ModalAnswers;
+		TArray<FModalWindowRecord> ModalWindows;
 	};
 
 	/** The top-level window with that title, or null. */

@@ -9,6 +9,7 @@
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "UObject/Class.h"
+#include "UObject/MetaData.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -30,6 +31,9 @@ namespace
 
 	const FString HostPackageMagic = TEXT("VelquorinHostPackage 1");
 
+	/** Marks a metadata line in a package file: "@MetaData", object name, key and value, separated by tabs. */
+	const FString HostMetaDataEntry = TEXT("@MetaData");
+
 	void CollectDescendants(UObject* Object, TArray<UObject*>& OutObjects)
 	{
 		for (UObject* Inner : Object->HostGetInnerObjects())
@@ -47,6 +51,7 @@ UClass* UObject::StaticClass()
 }
 
 HOST_IMPLEMENT_CLASS(UPackage, false)
+HOST_IMPLEMENT_CLASS(UMetaData, false)
 HOST_IMPLEMENT_CLASS(UAnimationAsset, true)
 HOST_IMPLEMENT_CLASS(UAnimSequence, false)
 
@@ -158,7 +163,36 @@ void UPackage::SetDirtyFlag(bool bIsDirty)
 
 UMetaData* UPackage::GetMetaData()
 {
+	// Made on first use, as the engine does for a package that has none yet.
+	if (!MetaData)
+	{
+		MetaData = NewObject<UMetaData>(this, FName(TEXT("PackageMetaData")), RF_Standalone);
+	}
 	return MetaData;
+}
+
+const FString& UMetaData::GetValue(const UObject* Object, FName Key)
+{
+	static const FString Empty;
+	const TMap<FName, FString>* Values = ObjectMetaDataMap.Find(Object);
+	const FString* Value = Values ? Values->Find(Key) : nullptr;
+	return Value ? *Value : Empty;
+}
+
+bool UMetaData::HasValue(const UObject* Object, FName Key)
+{
+	const TMap<FName, FString>* Values = ObjectMetaDataMap.Find(Object);
+	return Values && Values->Contains(Key);
+}
+
+void UMetaData::SetValue(const UObject* Object, FName Key, const FString& Value)
+{
+	ObjectMetaDataMap.FindOrAdd(Object).Add(Key, Value);
+}
+
+TMap<FName, FString>* UMetaData::GetMapForObject(const UObject* Object)
+{
+	return ObjectMetaDataMap.Find(Object);
 }
 
 UPackage* GetTransientPackage()
@@ -283,6 +317,17 @@ UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32)
 		{
 			continue;
 		}
+		if (ClassName == HostMetaDataEntry)
+		{
+			TArray<FString> Fields;
+			AssetName.ParseIntoArray(Fields, TEXT("\t"), false);
+			UObject* Object = Fields.Num() == 3 ? StaticFindObject(nullptr, Package, *Fields[0]) : nullptr;
+			if (Object)
+			{
+				Package->GetMetaData()->SetValue(Object, FName(*Fields[1]), Fields[2]);
+			}
+			continue;
+		}
 		if (UClass* Class = UClass::HostFindClass(FName(*ClassName)))
 		{
 			HostStaticConstructObject(Class, Package, FName(*AssetName), RF_Public | RF_Standalone | RF_WasLoaded);
@@ -308,11 +353,32 @@ namespace UE::Host
 			return false;
 		}
 		File << TCHAR_TO_UTF8(*HostPackageMagic) << "\n";
+		UMetaData* MetaData = nullptr;
 		for (UObject* Inner : Package->HostGetInnerObjects())
 		{
-			if (!Inner->IsGarbage())
+			if (Inner->IsGarbage())
 			{
-				File << TCHAR_TO_UTF8(*Inner->GetClass()->GetName()) << "\t" << TCHAR_TO_UTF8(*Inner->GetName()) << "\n";
+				continue;
+			}
+			if (Inner->IsA<UMetaData>())
+			{
+				MetaData = static_cast<UMetaData*>(Inner);
+				continue;
+			}
+			File << TCHAR_TO_UTF8(*Inner->GetClass()->GetName()) << "\t" << TCHAR_TO_UTF8(*Inner->GetName()) << "\n";
+		}
+		// The stand-in's file keeps one line per value, so values are single lines without tabs.
+		for (UObject* Inner : Package->HostGetInnerObjects())
+		{
+			const TMap<FName, FString>* Values = MetaData && !Inner->IsGarbage() ? MetaData->GetMapForObject(Inner) : nullptr;
+			if (!Values)
+			{
+				continue;
+			}
+			for (const TPair<FName, FString>& Value : *Values)
+			{
+				File << TCHAR_TO_UTF8(*HostMetaDataEntry) << "\t" << TCHAR_TO_UTF8(*Inner->GetName()) << "\t" << TCHAR_TO_UTF8(*Value.Key.ToString()) << "\t"
+					<< TCHAR_TO_UTF8(*Value.Value) << "\n";
 			}
 		}
 		Package->SetDirtyFlag(false);

@@ -3,6 +3,7 @@
 #include "HAL/FileManager.h"
 #include "HostEngine.h"
 #include "Misc/PackageName.h"
+#include "UObject/MetaData.h"
 #include "UObject/NameTypes.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
@@ -50,7 +51,8 @@ int32 ObjectTools::DeleteObjectsUnchecked(const TArray<UObject*>& ObjectsToDelet
 		bool bHasLiveObjects = false;
 		for (UObject* Inner : Package->HostGetInnerObjects())
 		{
-			bHasLiveObjects = bHasLiveObjects || !Inner->IsGarbage();
+			// The package's metadata is no object of its own; it goes with the package.
+			bHasLiveObjects = bHasLiveObjects || (!Inner->IsGarbage() && !Inner->IsA<UMetaData>());
 		}
 		if (!bHasLiveObjects)
 		{

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Editor/EditorEngine.h"
+
+/** The editor's engine; null outside the editor. */
+extern UEditorEngine* GEditor;

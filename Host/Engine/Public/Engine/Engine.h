@@ -1,0 +1,9 @@
+#pragma once
+
+#include "UObject/Object.h"
+
+/** The engine object: one per process, the editor's or the game's. */
+class UEngine : public UObject
+{
+	HOST_DECLARE_CLASS(UEngine, UObject)
+};
