@@ -7,6 +7,7 @@ command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v g++ >/dev/null 2>&1 || missing+=(g++)
 command -v make >/dev/null 2>&1 || missing+=(make)
 dpkg -s libgtest-dev >/dev/null 2>&1 || missing+=(libgtest-dev)
+dpkg -s libassimp-dev >/dev/null 2>&1 || missing+=(libassimp-dev)
 
 if [ ${#missing[@]} -gt 0 ]; then
 	echo "Installing: ${missing[*]}"

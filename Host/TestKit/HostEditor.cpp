@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetToolsModule.h"
 #include "Editor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Widgets/Colors/SColorPicker.h"
@@ -163,6 +164,8 @@ namespace Velquorin::TestKit
 		ModuleManager.HostReset();
 		ModuleManager.HostRegisterModule(TEXT("LevelEditor"), []() -> IModuleInterface* { return new FLevelEditorModule(); });
 		ModuleManager.HostRegisterModule(TEXT("AssetRegistry"), []() -> IModuleInterface* { return new FAssetRegistryModule(); });
+		ModuleManager.HostRegisterModule(TEXT("AssetTools"), []() -> IModuleInterface* { return new FAssetToolsModule(); });
+		UE::Host::ResetImports();
 		ModuleManager.HostRegisterModule(TEXT("DesktopPlatform"), []() -> IModuleInterface*
 		{
 			// A dialog that no test or option answers would wait for a user who is not there.
@@ -196,6 +199,7 @@ namespace Velquorin::TestKit
 		}
 		CollectGarbage(RF_NoFlags);
 		FModuleManager::Get().HostReset();
+		UE::Host::ResetImports();
 		FCoreDelegates::OnPreExit.Clear();
 		FCoreDelegates::OnExit.Clear();
 	}

@@ -275,7 +275,7 @@ void CollectGarbage(EObjectFlags, bool)
 	TArray<UObject*> ToFree;
 	for (UObject* Object : GetObjectList())
 	{
-		if (Object->IsGarbage() && !Object->IsRooted())
+		if (Object->IsGarbage() && !Object->IsRooted() && Object->HostGetStrongReferenceCount() == 0)
 		{
 			CollectDescendants(Object, ToFree);
 		}

@@ -103,6 +103,24 @@ public:
 		return bRooted;
 	}
 
+	/** Stand-in only: a strong object pointer took hold of this object; the collector keeps it while any does. */
+	void HostAddStrongReference()
+	{
+		++StrongReferenceCount;
+	}
+
+	/** Stand-in only: a strong object pointer let go of this object. */
+	void HostReleaseStrongReference()
+	{
+		--StrongReferenceCount;
+	}
+
+	/** Stand-in only: how many strong object pointers hold this object. */
+	int32 HostGetStrongReferenceCount() const
+	{
+		return StrongReferenceCount;
+	}
+
 	/** Marks the package dirty, as an edit does. */
 	virtual bool Modify(bool bAlwaysMarkDirty = true);
 
@@ -126,6 +144,7 @@ private:
 	EObjectFlags ObjectFlags = RF_NoFlags;
 	bool bGarbage = false;
 	bool bRooted = false;
+	int32 StrongReferenceCount = 0;
 	TArray<UObject*> InnerObjects;
 };
 
