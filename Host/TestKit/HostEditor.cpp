@@ -20,6 +20,7 @@
 #include "Styling/CoreStyle.h"
 #include "Subsystems/EditorAssetSubsystem.h"
 #include "UObject/Object.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SEditableTextBox.h"

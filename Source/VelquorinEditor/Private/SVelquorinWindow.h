@@ -61,6 +61,17 @@ private:
 
 	FReply HandleCloseClicked();
 
+	/** Asks for a folder inside the project's Content folder and makes it the import destination. */
+	FReply HandleChooseDestinationClicked();
+
+	/** Stores the chosen category; a null one reads as "General". */
+	void HandleCategorySelectionChanged(TSharedPtr<FString> NewSelection, ESelectInfo::Type SelectInfo);
+
+	/** Imports the selected model into a folder of its own under the destination, tags and saves what it made, and reports. */
+	FReply HandleImportSelectedClicked();
+
+	/** Reports one outcome of "Import selected" in a new modal "Import result" window above this one; returns once it is closed. */
+	void ShowImportResultWindow(const FString& Message);
 
 	/** The preview switch and "Preview this asset". */
 	FReply HandlePreviewAssetClicked();
