@@ -1,0 +1,416 @@
+#include "ImportPanelTest.h"
+
+#include <filesystem>
+
+#include "Animation/AnimSequence.h"
+#include "Editor.h"
+#include "Engine/StaticMesh.h"
+#include "Framework/Application/SlateApplication.h"
+#include "HostEngine.h"
+#include "Materials/Material.h"
+#include "Misc/MessageDialog.h"
+#include "Styling/AppStyle.h"
+#include "Subsystems/EditorAssetSubsystem.h"
+#include "UObject/MetaData.h"
+#include "UObject/Object.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "Widgets/Text/STextBlock.h"
+
+using namespace Velquorin::TestKit;
+
+class ModelImport : public FImportPanelTest
+{
+protected:
+	/** The category tag an asset carries, or unset when it has none. */
+	static TOptional<FString> CategoryTag(UObject* Asset)
+	{
+		UMetaData* MetaData = Asset->GetOutermost()->GetMetaData();
+		if (!MetaData->HasValue(Asset, FName(TEXT("VelquorinCategory"))))
+		{
+			return TOptional<FString>();
+		}
+		return MetaData->GetValue(Asset, FName(TEXT("VelquorinCategory")));
+	}
+
+	static bool IsSavedToDisk(UObject* Asset)
+	{
+		return std::filesystem::exists(PackageFile(Asset->GetOutermost()->GetName()));
+	}
+
+	/** A library with Chair.fbx whose import makes a mesh, a material and a second mesh; the user selects it. */
+	void SelectChairOfThreeAssets()
+	{
+		MakeModel("Chair.fbx", [this](UE::Host::FImportBuilder& Builder)
+		{
+			Made.Add(Builder.AddStaticMesh(8, 12));
+			Made.Add(Builder.AddMaterial());
+			Made.Add(Builder.AddStaticMesh(4, 2));
+		});
+		ChooseLibrary();
+		ClickRow(TEXT("Chair.fbx"));
+	}
+
+	/** Every Content file below the project, relative to Content. */
+	std::vector<std::string> ContentFiles() const
+	{
+		std::vector<std::string> Files;
+		const std::filesystem::path Content = ProjectPath("Content");
+		if (!std::filesystem::exists(Content))
+		{
+			return Files;
+		}
+		for (const std::filesystem::directory_entry& Entry : std::filesystem::recursive_directory_iterator(Content))
+		{
+			if (Entry.is_regular_file())
+			{
+				Files.push_back(std::filesystem::relative(Entry.path(), Content).generic_string());
+			}
+		}
+		std::sort(Files.begin(), Files.end());
+		return Files;
+	}
+
+	/** What the import script made, in order. */
+	TArray<UObject*> Made;
+};
+
+TEST_F(ModelImport, PanelStartsAtGameWithGeneralAndOffersTheSixCategories)
+{
+	const FString PanelOutline = Outline(Window.ToSharedRef());
+	// The bottom strip, framed, with the destination in a frame of its own.
+	EXPECT_TRUE(PanelOutline.EndsWith(TEXT("\n    --\n      Import destination\n      --\n        /Game\n      [Choose folder]\n      General\n      [Import selected]\n"),
+		ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*PanelOutline);
+	EXPECT_EQ(DestinationShown(), TEXT("/Game"));
+	EXPECT_EQ(CategoryShown(), TEXT("General")) << "the face shows the category although the combo has nothing selected";
+	EXPECT_FALSE(CategoryCombo()->GetSelectedItem().IsValid());
+	EXPECT_TRUE(FindButton(Window.ToSharedRef(), TEXT("Import selected")).IsValid());
+
+	const TArray<TSharedRef<SWidget>> Items = CategoryCombo()->HostOpenMenu();
+	TArray<FString> Categories;
+	for (const TSharedRef<SWidget>& Item : Items)
+	{
+		Categories.Add(ReadText(Item));
+		EXPECT_EQ(StaticCastSharedRef<STextBlock>(Item)->HostGetMargin(), FMargin(6.0f));
+	}
+	EXPECT_EQ(Categories, (TArray<FString>{ TEXT("General"), TEXT("Foliage"), TEXT("Character"), TEXT("Low Poly Prop"), TEXT("Large Prop"), TEXT("Skeletal Mesh") }));
+}
+
+TEST_F(ModelImport, ChosenCategoryShowsOnTheFace)
+{
+	ChooseCategory(TEXT("Low Poly Prop"));
+	EXPECT_EQ(CategoryShown(), TEXT("Low Poly Prop"));
+	ChooseCategory(TEXT("General"));
+	EXPECT_EQ(CategoryShown(), TEXT("General"));
+}
+
+TEST_F(ModelImport, FolderInsideContentBecomesAGamePath)
+{
+	struct FCase
+	{
+		const TCHAR* Chosen;
+		const TCHAR* Destination;
+	};
+	const FString Content = ContentDir();
+	const FString Project = ToFString(ProjectDir);
+	const FCase Cases[] = {
+		{ TEXT("Content"), TEXT("/Game") },
+		{ TEXT("Content/"), TEXT("/Game") },
+		{ TEXT("CONTENT"), TEXT("/Game") },
+		{ TEXT("Content/Sub/Folder"), TEXT("/Game/Sub/Folder") },
+		{ TEXT("Content/Props/Chairs/"), TEXT("/Game/Props/Chairs") },
+		{ TEXT("Content\\Props\\Chairs"), TEXT("/Game/Props/Chairs") },
+		{ TEXT("content/Props/Chairs"), TEXT("/Game/Props/Chairs") },
+		{ TEXT("Content/My Props/Big-Ones"), TEXT("/Game/My Props/Big-Ones") },
+		{ TEXT("Content/Sub/../Other/./Place"), TEXT("/Game/Other/Place") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Chosen));
+		ChooseDestination(Project + TEXT("/") + Case.Chosen);
+		EXPECT_TRUE(DestinationShown().Equals(Case.Destination, ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*DestinationShown());
+	}
+
+	const TArray<FDesktopPlatformModule::FHostDirectoryDialog> Dialogs = Editor->GetFolderDialogs();
+	ASSERT_EQ(Dialogs.Num(), UE_ARRAY_COUNT(Cases));
+	EXPECT_EQ(Dialogs[0].DialogTitle, TEXT("Choose an Unreal project content folder"));
+	EXPECT_EQ(Dialogs[0].DefaultPath, Content);
+	EXPECT_EQ(Dialogs[0].ParentWindowHandle, FSlateApplication::HostGetNativeHandle(Window));
+	EXPECT_TRUE(Editor->GetMessageDialogs().IsEmpty());
+}
+
+TEST_F(ModelImport, FolderOutsideContentIsRefusedAndTheDestinationStays)
+{
+	const FString Project = ToFString(ProjectDir);
+	ChooseDestination(Project + TEXT("/Content/Keep"));
+	ASSERT_EQ(DestinationShown(), TEXT("/Game/Keep"));
+
+	const FString Outside[] = {
+		Project,
+		Project + TEXT("/ContentBackup"),
+		Project + TEXT("/ContentBackup/Props"),
+		Project + TEXT("/Content/../Elsewhere"),
+		Project + TEXT("/Content/Props/../../Elsewhere"),
+		ToFString(Library),
+		TEXT("/tmp"),
+	};
+	for (const FString& Folder : Outside)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*Folder));
+		const int32 DialogsBefore = Editor->GetMessageDialogs().Num();
+		Editor->AnswerMessageDialog(EAppReturnType::Ok);
+		ChooseDestination(Folder);
+
+		const TArray<FMessageDialog::FHostDialog> Dialogs = Editor->GetMessageDialogs();
+		ASSERT_EQ(Dialogs.Num(), DialogsBefore + 1);
+		EXPECT_EQ(Dialogs.Last().Type, EAppMsgType::Ok);
+		EXPECT_EQ(Dialogs.Last().Message.ToString(), TEXT("Choose a folder inside this project's Content directory."));
+		EXPECT_FALSE(Dialogs.Last().Title.IsSet()) << "the dialog has no title of its own";
+		EXPECT_EQ(DestinationShown(), TEXT("/Game/Keep"));
+	}
+
+	// The refused folders left the destination the import uses alone too.
+	MakeModel("Chair.fbx", [](UE::Host::FImportBuilder& Builder) { Builder.AddStaticMesh(8, 12); });
+	ChooseLibrary();
+	ClickRow(TEXT("Chair.fbx"));
+	EXPECT_EQ(ImportSelected(), TEXT("Imported 1 asset(s) into /Game/Keep/Chair with category General."));
+}
+
+TEST_F(ModelImport, CancelledFolderDialogChangesNothing)
+{
+	ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/Models"));
+	Editor->CancelFolderDialog();
+	ClickButton(Window.ToSharedRef(), TEXT("Choose folder"));
+	Editor->PumpFrame();
+
+	EXPECT_EQ(DestinationShown(), TEXT("/Game/Models"));
+	EXPECT_EQ(Editor->GetFolderDialogs().Num(), 2);
+	EXPECT_TRUE(Editor->GetMessageDialogs().IsEmpty());
+}
+
+TEST_F(ModelImport, NothingSelectedOnlyAsksForASelection)
+{
+	MakeModel("Chair.fbx", [](UE::Host::FImportBuilder& Builder) { Builder.AddStaticMesh(8, 12); });
+	ChooseLibrary();
+
+	EXPECT_EQ(ImportSelected(), TEXT("Select a 3D file to import."));
+	EXPECT_TRUE(UE::Host::GetImportTasks().IsEmpty());
+	EXPECT_TRUE(ContentFiles().empty());
+	EXPECT_TRUE(Selection().IsEmpty());
+}
+
+TEST_F(ModelImport, ImportGoesIntoTheModelsOwnFolderTaggedAndSaved)
+{
+	ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/Models"));
+	ChooseCategory(TEXT("Foliage"));
+	SelectChairOfThreeAssets();
+
+	EXPECT_EQ(ImportSelected(), TEXT("Imported 3 asset(s) into /Game/Models/Chair with category Foliage."));
+
+	const TArray<UE::Host::FImportTaskRecord>& Tasks = UE::Host::GetImportTasks();
+	ASSERT_EQ(Tasks.Num(), 1);
+	const UE::Host::FImportTaskRecord& Task = Tasks[0];
+	EXPECT_EQ(Task.Filename, ToFString(Library / "Chair.fbx"));
+	EXPECT_TRUE(Task.DestinationPath.Equals(TEXT("/Game/Models/Chair"), ESearchCase::CaseSensitive));
+	EXPECT_TRUE(Task.DestinationName.IsEmpty()) << "the importer names the assets";
+	EXPECT_TRUE(Task.bAutomated);
+	EXPECT_FALSE(Task.bSave);
+	EXPECT_FALSE(Task.bAsync);
+	EXPECT_FALSE(Task.bReplaceExisting);
+	EXPECT_FALSE(Task.bReplaceExistingSettings);
+	EXPECT_FALSE(Task.bHasFactory);
+	EXPECT_FALSE(Task.bHasOptions);
+	EXPECT_TRUE(Task.bHeldStrongly);
+	EXPECT_TRUE(Task.bInTransientPackage);
+
+	ASSERT_EQ(Made.Num(), 3);
+	for (UObject* Asset : Made)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*Asset->GetPathName()));
+		EXPECT_TRUE(Asset->GetOutermost()->GetName().StartsWith(TEXT("/Game/Models/Chair/"), ESearchCase::CaseSensitive));
+		EXPECT_EQ(CategoryTag(Asset), TOptional<FString>(FString(TEXT("Foliage"))));
+		EXPECT_FALSE(Asset->GetOutermost()->IsDirty()) << "saved";
+		EXPECT_TRUE(IsSavedToDisk(Asset));
+	}
+	EXPECT_EQ(ContentFiles(), (std::vector<std::string>{ "Models/Chair/Chair.uasset", "Models/Chair/Chair_Material_1.uasset", "Models/Chair/Chair_StaticMesh_2.uasset" }));
+
+	// The tag is in the saved file: the asset loaded again from disk still carries it.
+	const FString PackageName = Made[0]->GetOutermost()->GetName();
+	Made[0]->GetOutermost()->MarkAsGarbage();
+	Made.Reset();
+	CollectGarbage(RF_NoFlags);
+	ASSERT_FALSE(IsPackageInMemory(PackageName));
+	UPackage* Reloaded = LoadPackage(nullptr, *PackageName, 0);
+	ASSERT_NE(Reloaded, nullptr);
+	UObject* Asset = StaticFindObject(nullptr, Reloaded, TEXT("Chair"));
+	ASSERT_NE(Asset, nullptr);
+	EXPECT_EQ(CategoryTag(Asset), TOptional<FString>(FString(TEXT("Foliage"))));
+
+	// The window stays as it was: the same model selected, its details shown without statistics.
+	EXPECT_EQ(HighlightedRows(), TArray<FString>{ TEXT("Chair.fbx") });
+	EXPECT_TRUE(VisibleTexts(Window.ToSharedRef()).Contains(TEXT("Meshes: Enable preview to calculate")));
+}
+
+TEST_F(ModelImport, ImportLeavesThePreviewOffWithItsOffText)
+{
+	SelectChairOfThreeAssets();
+	ASSERT_TRUE(VisibleTexts(Window.ToSharedRef()).Contains(TEXT("Preview is off. Click Preview Asset to load this model.")));
+
+	ImportSelected();
+
+	const TArray<FString> Texts = VisibleTexts(Window.ToSharedRef());
+	EXPECT_TRUE(Texts.Contains(TEXT("Preview is off. Click Preview Asset to load the selected model.")));
+	EXPECT_TRUE(FindButton(Window.ToSharedRef(), TEXT("Preview Asset")).IsValid());
+}
+
+TEST_F(ModelImport, ImportThatYieldsNoValidObjectSaysSoAndTouchesNothing)
+{
+	struct FCase
+	{
+		const char* Name;
+		TFunction<void(UE::Host::FImportBuilder&)> Script;
+	};
+	const FCase Cases[] = {
+		{ "nothing", [](UE::Host::FImportBuilder&) {} },
+		{ "only null entries", [](UE::Host::FImportBuilder& Builder) { Builder.AddNullEntry(); Builder.AddNullEntry(); } },
+		{ "only garbage", [](UE::Host::FImportBuilder& Builder) { Builder.AddStaticMesh(8, 12)->MarkAsGarbage(); } },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const std::string File = std::string(Case.Name) + ".fbx";
+		MakeModel(File, Case.Script);
+		ChooseLibrary();
+		ClickRow(FString(UTF8_TO_TCHAR(File.c_str())));
+
+		EXPECT_EQ(ImportSelected(), TEXT("Unreal could not import this file. Check that an importer for its format is enabled."));
+		EXPECT_TRUE(ContentFiles().empty());
+		EXPECT_TRUE(VisibleTexts(Window.ToSharedRef()).Contains(TEXT("Preview is off. Click Preview Asset to load the selected model.")));
+	}
+	EXPECT_EQ(UE::Host::GetImportTasks().Num(), UE_ARRAY_COUNT(Cases));
+}
+
+TEST_F(ModelImport, NullAndGarbageEntriesAreNeitherCountedTaggedNorSaved)
+{
+	UObject* Garbage = nullptr;
+	MakeModel("Lamp.obj", [this, &Garbage](UE::Host::FImportBuilder& Builder)
+	{
+		Made.Add(Builder.AddStaticMesh(8, 12));
+		Builder.AddNullEntry();
+		Garbage = Builder.AddMaterial();
+		Garbage->MarkAsGarbage();
+		Made.Add(Builder.AddAnimation());
+	});
+	ChooseLibrary();
+	ClickRow(TEXT("Lamp.obj"));
+	ChooseCategory(TEXT("Character"));
+
+	// The result window is read while the garbage object still exists, before the next frame collects it.
+	FString Message;
+	TOptional<FString> GarbageTag;
+	bool bGarbageSaved = true;
+	Editor->AnswerModalWindow([&](const TSharedRef<SWindow>& ResultWindow)
+	{
+		Message = VisibleTexts(ResultWindow->GetContent())[0];
+		GarbageTag = CategoryTag(Garbage);
+		bGarbageSaved = IsSavedToDisk(Garbage);
+		ClickButton(ResultWindow, TEXT("OK"));
+	});
+	ClickButton(Window.ToSharedRef(), TEXT("Import selected"));
+
+	EXPECT_EQ(Message, TEXT("Imported 2 asset(s) into /Game/Lamp with category Character."));
+	EXPECT_FALSE(GarbageTag.IsSet());
+	EXPECT_FALSE(bGarbageSaved);
+	for (UObject* Asset : Made)
+	{
+		EXPECT_EQ(CategoryTag(Asset), TOptional<FString>(FString(TEXT("Character"))));
+		EXPECT_TRUE(IsSavedToDisk(Asset));
+	}
+}
+
+TEST_F(ModelImport, FailedSaveKeepsTheTagsAndSaysSavingFailed)
+{
+	GEditor->GetEditorSubsystem<UEditorAssetSubsystem>()->HostSetSavesFail(true);
+	ChooseCategory(TEXT("Large Prop"));
+	SelectChairOfThreeAssets();
+
+	EXPECT_EQ(ImportSelected(),
+		TEXT("Imported 3 asset(s) into /Game/Chair with category Large Prop. Assets imported, but saving failed; check source control and disk permissions."));
+	for (UObject* Asset : Made)
+	{
+		EXPECT_EQ(CategoryTag(Asset), TOptional<FString>(FString(TEXT("Large Prop"))));
+		EXPECT_TRUE(Asset->GetOutermost()->IsDirty()) << "the changes are still to be saved";
+	}
+	EXPECT_TRUE(ContentFiles().empty());
+}
+
+TEST_F(ModelImport, WithoutTheAssetSubsystemNothingIsTaggedOrSavedAndTheReportSaysSo)
+{
+	GEditor->HostRemoveEditorSubsystem(GEditor->GetEditorSubsystem<UEditorAssetSubsystem>());
+	SelectChairOfThreeAssets();
+
+	EXPECT_EQ(ImportSelected(),
+		TEXT("Imported 3 asset(s) into /Game/Chair with category General. Assets imported, but saving failed; check source control and disk permissions."));
+	for (UObject* Asset : Made)
+	{
+		EXPECT_FALSE(CategoryTag(Asset).IsSet());
+	}
+	EXPECT_TRUE(ContentFiles().empty());
+}
+
+TEST_F(ModelImport, OutsideTheEditorNothingIsTaggedOrSavedAndTheReportHasNoSuffix)
+{
+	SelectChairOfThreeAssets();
+	UEditorEngine* const EditorEngine = GEditor;
+	GEditor = nullptr;
+	const FString Message = ImportSelected();
+	GEditor = EditorEngine;
+
+	EXPECT_EQ(Message, TEXT("Imported 3 asset(s) into /Game/Chair with category General."));
+	for (UObject* Asset : Made)
+	{
+		EXPECT_FALSE(CategoryTag(Asset).IsSet());
+	}
+	EXPECT_TRUE(ContentFiles().empty());
+}
+
+TEST_F(ModelImport, FileNameIsMadeAValidFolderNameThatCannotLeaveTheDestination)
+{
+	struct FCase
+	{
+		const char* File;
+		const char* Row;
+		const TCHAR* Folder;
+	};
+	const FCase Cases[] = {
+		{ "Arm Chair (v2).fbx", "Arm Chair (v2).fbx", TEXT("Arm_Chair__v2_") },
+		{ "...fbx", "...fbx", TEXT("__") },
+		{ "..glb", "..glb", TEXT("_") },
+		{ "crate.old.obj", "crate.old.obj", TEXT("crate_old") },
+		{ "a,b;c=d[1]&e@f#g!.stl", "a,b;c=d[1]&e@f#g!.stl", TEXT("a_b_c_d_1__e_f_g_") },
+		// A backslash is an ordinary character in a Linux file name; only what follows the last one is the name.
+		{ "up\\..\\..\\Escape.fbx", "Escape.fbx", TEXT("Escape") },
+	};
+	ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/Models"));
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.File);
+		Made.Reset();
+		MakeModel(Case.File, [this](UE::Host::FImportBuilder& Builder) { Made.Add(Builder.AddStaticMesh(8, 12)); });
+		ChooseLibrary();
+		ClickRow(FString(UTF8_TO_TCHAR(Case.Row)));
+
+		const FString Target = FString(TEXT("/Game/Models/")) + Case.Folder;
+		EXPECT_EQ(ImportSelected(), FString::Printf(TEXT("Imported 1 asset(s) into %s with category General."), *Target));
+		EXPECT_TRUE(UE::Host::GetImportTasks().Last().DestinationPath.Equals(Target, ESearchCase::CaseSensitive));
+		ASSERT_EQ(Made.Num(), 1);
+		const FString PackageName = Made[0]->GetOutermost()->GetName();
+		EXPECT_TRUE(PackageName.StartsWith(Target + TEXT("/"), ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*PackageName);
+
+		// The saved file lies in the model's own folder below Content/Models.
+		const std::filesystem::path Saved = std::filesystem::weakly_canonical(PackageFile(PackageName));
+		const std::filesystem::path Folder = std::filesystem::weakly_canonical(ProjectPath("Content/Models") / TCHAR_TO_UTF8(Case.Folder));
+		EXPECT_EQ(Saved.parent_path(), Folder);
+		EXPECT_TRUE(std::filesystem::exists(Saved));
+	}
+}
