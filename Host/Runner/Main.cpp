@@ -1,6 +1,6 @@
 // velquorin-host: starts the stand-in editor headless, loads the plug-in, presses "Asset Library",
-// does what the options ask in the library window, in their order, prints what the window shows,
-// closes it and exits the editor.
+// does what the options ask in the library window, in their order (an import prints the result
+// window it opens), prints what the window shows, closes it and exits the editor.
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +13,10 @@
 #include "Containers/UnrealString.h"
 #include "HAL/FileManager.h"
 #include "HostEditor.h"
+#include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
 #include "Templates/Function.h"
+#include "Widgets/Input/SComboBox.h"
 #include "Widgets/Input/SSearchBox.h"
 #include "Widgets/SWindow.h"
 
@@ -30,7 +32,7 @@ namespace
 	/** One thing to do in the window, from one option. */
 	using FRunStep = TFunction<void(FRunContext&)>;
 
-	/** An option that adds a step: its name, its value's name and what it does with the value. */
+	/** An option that adds a step: its name, its value's name (null when it takes none) and what it does with the value. */
 	struct FStepOption
 	{
 		const char* Name;
@@ -88,6 +90,64 @@ namespace
 					Context.Editor.PumpFrame();
 				};
 			} },
+		{ "--destination", "DIR", "choose DIR as the import destination (answers the folder dialog)",
+			[](const FString& Value) -> FRunStep
+			{
+				const FString Folder = MakeAbsolute(Value);
+				return [Folder](FRunContext& Context)
+				{
+					// A folder outside Content is refused with a message; the user reads it and closes it.
+					const int32 MessagesBefore = Context.Editor.GetMessageDialogs().Num();
+					Context.Editor.AnswerFolderDialog(Folder);
+					Context.Editor.AnswerMessageDialog(EAppReturnType::Ok);
+					Velquorin::TestKit::ClickButton(Context.Window, TEXT("Choose folder"));
+					Context.Editor.PumpFrame();
+					const TArray<FMessageDialog::FHostDialog> Messages = Context.Editor.GetMessageDialogs();
+					for (int32 Index = MessagesBefore; Index < Messages.Num(); ++Index)
+					{
+						Velquorin::TestKit::ReportFault(Messages[Index].Message.ToString());
+					}
+				};
+			} },
+		{ "--category", "NAME", "choose NAME in the category menu",
+			[](const FString& Value) -> FRunStep
+			{
+				return [Value](FRunContext& Context)
+				{
+					using FCategoryCombo = SComboBox<TSharedPtr<FString>>;
+					const TSharedPtr<FCategoryCombo> Combo = Velquorin::TestKit::FindWidgetOfType<FCategoryCombo>(Context.Window, TEXT("SComboBox<TSharedPtr<FString>>"));
+					if (!Combo.IsValid())
+					{
+						Velquorin::TestKit::ReportFault(TEXT("No category menu"));
+						return;
+					}
+					const TArray<TSharedRef<SWidget>> Items = Combo->HostOpenMenu();
+					for (int32 Index = 0; Index < Items.Num(); ++Index)
+					{
+						if (Velquorin::TestKit::ReadText(Items[Index]).Equals(Value, ESearchCase::CaseSensitive))
+						{
+							Combo->HostChooseOption(Index);
+							Context.Editor.PumpFrame();
+							return;
+						}
+					}
+					Velquorin::TestKit::ReportFault(FString::Printf(TEXT("No category \"%s\""), *Value));
+				};
+			} },
+		{ "--import", nullptr, "press \"Import selected\", print the result window and close it with OK",
+			[](const FString&) -> FRunStep
+			{
+				return [](FRunContext& Context)
+				{
+					Context.Editor.AnswerModalWindow([](const TSharedRef<SWindow>& ResultWindow)
+					{
+						std::printf("%s", TCHAR_TO_UTF8(*Velquorin::TestKit::Outline(ResultWindow)));
+						Velquorin::TestKit::ClickButton(ResultWindow, TEXT("OK"));
+					});
+					Velquorin::TestKit::ClickButton(Context.Window, TEXT("Import selected"));
+					Context.Editor.PumpFrame();
+				};
+			} },
 	};
 
 	struct FRunnerOptions
@@ -105,10 +165,10 @@ namespace
 			"\n"
 			"Starts a headless editor, opens the Asset Library window, does the steps in the order given,\n"
 			"prints what the window shows and closes it.\n"
-			"  --project DIR   the project folder (default: a new temporary one)\n");
+			"  --project DIR       the project folder (default: a new temporary one)\n");
 		for (const FStepOption& Option : StepOptions)
 		{
-			std::printf("  %s %-*s %s\n", Option.Name, (int)(14 - std::string(Option.Name).size()), Option.ValueName, Option.Help);
+			std::printf("  %s %-*s %s\n", Option.Name, (int)(18 - std::string(Option.Name).size()), Option.ValueName ? Option.ValueName : "", Option.Help);
 		}
 	}
 
@@ -155,7 +215,7 @@ namespace
 				return false;
 			}
 			FString Value;
-			if (!NextValue(Value))
+			if (Found->ValueName && !NextValue(Value))
 			{
 				return false;
 			}
