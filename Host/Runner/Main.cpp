@@ -10,6 +10,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/StringConv.h"
+#include "Containers/Ticker.h"
 #include "Containers/UnrealString.h"
 #include "HAL/FileManager.h"
 #include "HostEditor.h"
@@ -30,7 +31,7 @@ namespace
 	/** One thing to do in the window, from one option. */
 	using FRunStep = TFunction<void(FRunContext&)>;
 
-	/** An option that adds a step: its name, its value's name and what it does with the value. */
+	/** An option that adds a step: its name, its value's name (null for none) and what it does with the value. */
 	struct FStepOption
 	{
 		const char* Name;
@@ -41,6 +42,21 @@ namespace
 
 	/** Enough frames at 60 per second for the search box's pause after typing to pass. */
 	constexpr int32 FramesPastTypingDelay = 30;
+
+	/** A preview import runs on the next frame's tick; a few more frames are allowed before giving up. */
+	constexpr int32 FramesForPreviewImport = 10;
+
+	bool IsPreviewImportPending()
+	{
+		for (const FTSTicker::FHostTickerEntry& Entry : FTSTicker::GetCoreTicker().HostGetEntries())
+		{
+			if (Entry.Name == TEXT("Velquorin.PreviewImport"))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 
 	FString MakeAbsolute(const FString& Path)
 	{
@@ -88,6 +104,23 @@ namespace
 					Context.Editor.PumpFrame();
 				};
 			} },
+		{ "--preview", nullptr, "press the preview switch and wait for the preview import to run",
+			[](const FString&) -> FRunStep
+			{
+				return [](FRunContext& Context)
+				{
+					const bool bIsOff = Velquorin::TestKit::FindButton(Context.Window, TEXT("Preview Asset")).IsValid();
+					Velquorin::TestKit::ClickButton(Context.Window, bIsOff ? TEXT("Preview Asset") : TEXT("Hide Preview"));
+					for (int32 Frame = 0; Frame < FramesForPreviewImport && (Frame == 0 || IsPreviewImportPending()); ++Frame)
+					{
+						Context.Editor.PumpFrame();
+					}
+					if (IsPreviewImportPending())
+					{
+						Velquorin::TestKit::ReportFault(TEXT("The preview import did not run"));
+					}
+				};
+			} },
 	};
 
 	struct FRunnerOptions
@@ -108,7 +141,7 @@ namespace
 			"  --project DIR   the project folder (default: a new temporary one)\n");
 		for (const FStepOption& Option : StepOptions)
 		{
-			std::printf("  %s %-*s %s\n", Option.Name, (int)(14 - std::string(Option.Name).size()), Option.ValueName, Option.Help);
+			std::printf("  %s %-*s %s\n", Option.Name, (int)(14 - std::string(Option.Name).size()), Option.ValueName ? Option.ValueName : "", Option.Help);
 		}
 	}
 
@@ -155,7 +188,7 @@ namespace
 				return false;
 			}
 			FString Value;
-			if (!NextValue(Value))
+			if (Found->ValueName && !NextValue(Value))
 			{
 				return false;
 			}
