@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Animation/AnimationAsset.h"
-#include "AssetImportTask.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Containers/Ticker.h"
@@ -21,7 +20,6 @@
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SComboBox.h"
 #include "Widgets/Notifications/SNotificationList.h"
-#include "Widgets/SOverlay.h"
 #include "Widgets/SWindow.h"
 
 using namespace Velquorin::TestKit;

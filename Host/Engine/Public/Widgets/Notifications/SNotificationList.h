@@ -32,22 +32,21 @@ public:
 	virtual void ExpireAndFadeout() = 0;
 };
 
-/** A button of a notification. */
+/** A button of a notification; the stand-in keeps its label, tip and action. */
 struct FNotificationButtonInfo
 {
-	FNotificationButtonInfo(const FText& InText, const FText& InToolTip, FSimpleDelegate InCallback,
-		SNotificationItem::ECompletionState VisibilityOnState = SNotificationItem::CS_None)
+	FNotificationButtonInfo(const TAttribute<FText>& InText, const TAttribute<FText>& InToolTip, FSimpleDelegate InCallback,
+		SNotificationItem::ECompletionState VisibleInState = SNotificationItem::CS_None)
 		: Text(InText)
 		, ToolTip(InToolTip)
 		, Callback(InCallback)
-		, VisibilityOnState(VisibilityOnState)
 	{
+		(void)VisibleInState;
 	}
 
-	FText Text;
-	FText ToolTip;
+	TAttribute<FText> Text;
+	TAttribute<FText> ToolTip;
 	FSimpleDelegate Callback;
-	SNotificationItem::ECompletionState VisibilityOnState;
 };
 
 /** What a notification shows and how long: a toast that fades in, waits, then fades out. */
