@@ -10,6 +10,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/StringConv.h"
+#include "Containers/Ticker.h"
 #include "Containers/UnrealString.h"
 #include "HAL/FileManager.h"
 #include "HostEditor.h"
@@ -43,6 +44,21 @@ namespace
 
 	/** Enough frames at 60 per second for the search box's pause after typing to pass. */
 	constexpr int32 FramesPastTypingDelay = 30;
+
+	/** A preview import runs on the next frame's tick; a few more frames are allowed before giving up. */
+	constexpr int32 FramesForPreviewImport = 10;
+
+	bool IsPreviewImportPending()
+	{
+		for (const FTSTicker::FHostTickerEntry& Entry : FTSTicker::GetCoreTicker().HostGetEntries())
+		{
+			if (Entry.Name == TEXT("Velquorin.PreviewImport"))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 
 	FString MakeAbsolute(const FString& Path)
 	{
@@ -134,6 +150,23 @@ namespace
 					Velquorin::TestKit::ReportFault(FString::Printf(TEXT("No category \"%s\""), *Value));
 				};
 			} },
+		{ "--preview", nullptr, "press the preview switch and wait for the preview import to run",
+			[](const FString&) -> FRunStep
+			{
+				return [](FRunContext& Context)
+				{
+					const bool bIsOff = Velquorin::TestKit::FindButton(Context.Window, TEXT("Preview Asset")).IsValid();
+					Velquorin::TestKit::ClickButton(Context.Window, bIsOff ? TEXT("Preview Asset") : TEXT("Hide Preview"));
+					for (int32 Frame = 0; Frame < FramesForPreviewImport && (Frame == 0 || IsPreviewImportPending()); ++Frame)
+					{
+						Context.Editor.PumpFrame();
+					}
+					if (IsPreviewImportPending())
+					{
+						Velquorin::TestKit::ReportFault(TEXT("The preview import did not run"));
+					}
+				};
+			} },
 		{ "--import", nullptr, "press \"Import selected\", print the result window and close it with OK",
 			[](const FString&) -> FRunStep
 			{
@@ -145,8 +178,7 @@ namespace
 						Velquorin::TestKit::ClickButton(ResultWindow, TEXT("OK"));
 					});
 					Velquorin::TestKit::ClickButton(Context.Window, TEXT("Import selected"));
-					Context.Editor.PumpFrame();
-				};
+					Context.Editor.PumpFrame();				};
 			} },
 	};
 

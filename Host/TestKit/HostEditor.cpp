@@ -5,7 +5,9 @@
 
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetToolsModule.h"
+#include "Containers/Ticker.h"
 #include "Editor.h"
+#include "Framework/Notifications/NotificationManager.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Widgets/Colors/SColorPicker.h"
 #include "HostEngine.h"
@@ -14,6 +16,7 @@
 #include "Layout/Geometry.h"
 #include "LevelEditor.h"
 #include "Misc/CoreDelegates.h"
+#include "MessageLogModule.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "Styling/AppStyle.h"
@@ -166,7 +169,10 @@ namespace Velquorin::TestKit
 		ModuleManager.HostRegisterModule(TEXT("LevelEditor"), []() -> IModuleInterface* { return new FLevelEditorModule(); });
 		ModuleManager.HostRegisterModule(TEXT("AssetRegistry"), []() -> IModuleInterface* { return new FAssetRegistryModule(); });
 		ModuleManager.HostRegisterModule(TEXT("AssetTools"), []() -> IModuleInterface* { return new FAssetToolsModule(); });
+		ModuleManager.HostRegisterModule(TEXT("MessageLog"), []() -> IModuleInterface* { return new FMessageLogModule(); });
 		UE::Host::ResetImports();
+		FTSTicker::GetCoreTicker().Reset();
+		FSlateNotificationManager::Get().HostReset();
 		ModuleManager.HostRegisterModule(TEXT("DesktopPlatform"), []() -> IModuleInterface*
 		{
 			// A dialog that no test or option answers would wait for a user who is not there.
@@ -201,6 +207,8 @@ namespace Velquorin::TestKit
 		CollectGarbage(RF_NoFlags);
 		FModuleManager::Get().HostReset();
 		UE::Host::ResetImports();
+		FTSTicker::GetCoreTicker().Reset();
+		FSlateNotificationManager::Get().HostReset();
 		FCoreDelegates::OnPreExit.Clear();
 		FCoreDelegates::OnExit.Clear();
 	}
@@ -217,6 +225,8 @@ namespace Velquorin::TestKit
 			FSlateApplication::Get().HostSetDeltaTime(DeltaTime);
 			FSlateApplication::Get().Tick();
 		}
+		// As the engine loop does: the core ticker after Slate, then the garbage collector.
+		FTSTicker::GetCoreTicker().Tick(DeltaTime);
 		CollectGarbage(RF_NoFlags);
 	}
 

@@ -121,8 +121,14 @@ private:
 	/** Rebuilds the details panel for a model; a null model shows the prompt. */
 	void RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFile>& Model);
 
-	/** Queues the preview import of a model for the next tick. */
+	/** Queues the preview import of a model for the core ticker's next tick; does nothing while the preview is off. */
 	void RequestPreview(const TSharedPtr<Velquorin::FModelFile>& Item);
+
+	/** The queued import: brings the file into the temporary preview path unless a newer request or a reset came first. */
+	void ImportForPreview(const FString& Path, int64 RequestId);
+
+	/** Counts what the preview import made and shows its first mesh, or deletes it all when there is no mesh to show. */
+	void HandlePreviewImported(const TArray<UObject*>& Objects);
 
 	TSharedPtr<SEditableTextBox> LibraryPathBox;
 	TSharedPtr<STextBlock> DestinationText;

@@ -6,18 +6,34 @@
 #include "VelquorinViewModes.h"
 
 #include "Animation/AnimationAsset.h"
+#include "AssetImportTask.h"
+#include "AssetToolsModule.h"
+#include "Containers/Ticker.h"
+#include "Engine/SkeletalMesh.h"
+#include "Engine/StaticMesh.h"
+#include "Framework/Notifications/NotificationManager.h"
+#include "IAssetTools.h"
+#include "MessageLogModule.h"
+#include "Misc/Guid.h"
+#include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
+#include "Rendering/SkeletalMeshRenderData.h"
+#include "StaticMeshResources.h"
 #include "Styling/AppStyle.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
+#include "UObject/StrongObjectPtr.h"
+#include "UObject/UObjectGlobals.h"
 #include "Widgets/Images/SThrobber.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SComboBox.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Layout/SBox.h"
+#include "Widgets/Notifications/SNotificationList.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SOverlay.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Widgets/Views/SListView.h"
 
 TSharedRef<SWidget> SVelquorinWindow::BuildPreviewPanel()
 {
@@ -157,13 +173,196 @@ TSharedRef<SWidget> SVelquorinWindow::BuildPreviewPanel()
 		];
 }
 
-void SVelquorinWindow::RequestPreview(const TSharedPtr<Velquorin::FModelFile>&)
-{
-}
-
 FReply SVelquorinWindow::HandlePreviewAssetClicked()
 {
+	const bool bWasEnabled = bPreviewEnabled;
+	bPreviewEnabled = !bPreviewEnabled;
+
+	if (bWasEnabled)
+	{
+		// The reset also stales a request still waiting for its tick.
+		ResetPreview(false, true);
+		PreviewStatusText = TEXT("Preview is off. Click Preview Asset to load the selected model.");
+		RefreshDetailsPanel(SelectedItem);
+		return FReply::Handled();
+	}
+
+	FNotificationInfo Info(FText::FromString(TEXT("Preview assets are temporary. Do not save them; Velquorin clears them automatically when you switch assets, close the window, or exit Unreal.")));
+	Info.ExpireDuration = 8.0f;
+	Info.bUseThrobber = false;
+	Info.bUseSuccessFailIcons = false;
+	FSlateNotificationManager::Get().AddNotification(Info);
+
+	const TArray<TSharedPtr<Velquorin::FModelFile>> SelectedItems = ListView->GetSelectedItems();
+	if (SelectedItems.Num() > 0)
+	{
+		ResetPreview(false, true);
+		RequestPreview(SelectedItems[0]);
+	}
+	else
+	{
+		PreviewStatusText = TEXT("Select a model, then click Preview Asset.");
+	}
 	return FReply::Handled();
+}
+
+void SVelquorinWindow::RequestPreview(const TSharedPtr<Velquorin::FModelFile>& Item)
+{
+	if (!bPreviewEnabled || !Item.IsValid())
+	{
+		return;
+	}
+
+	++PreviewRequestId;
+	bIsPreviewLoading = true;
+	bPreviewReady = false;
+	PreviewStatusText = FString::Printf(TEXT("Loading %s..."), *Item->FileName);
+
+	// Weak, so a request still waiting does not keep a closed window alive.
+	const TWeakPtr<SVelquorinWindow> WeakWindow = StaticCastSharedRef<SVelquorinWindow>(AsShared());
+	const FString Path = Item->FilePath;
+	const int64 RequestId = PreviewRequestId;
+
+	// One-shot: the entry ends by returning false, so its handle is not kept.
+	FTSTicker::GetCoreTicker().AddTicker(TEXT("Velquorin.PreviewImport"), 0.0f, [WeakWindow, Path, RequestId](float)
+	{
+		if (const TSharedPtr<SVelquorinWindow> Window = WeakWindow.Pin())
+		{
+			Window->ImportForPreview(Path, RequestId);
+		}
+		return false;
+	});
+}
+
+void SVelquorinWindow::ImportForPreview(const FString& Path, int64 RequestId)
+{
+	// A newer request or a reset came after this one.
+	if (RequestId != PreviewRequestId)
+	{
+		return;
+	}
+
+	const TStrongObjectPtr<UAssetImportTask> Task(NewObject<UAssetImportTask>(GetTransientPackage()));
+	Task->Filename = Path;
+	Task->DestinationPath = TEXT("/Game/__VelquorinPreview");
+	Task->DestinationName = FString::Printf(TEXT("Preview_%s"), *FGuid::NewGuid().ToString(EGuidFormats::Digits));
+	Task->bAutomated = true;
+	Task->bSave = false;
+	Task->bAsync = false;
+	Task->bReplaceExisting = false;
+	Task->bReplaceExistingSettings = false;
+
+	// What the importers report about a preview is not worth a message log popping up.
+	FMessageLogModule& MessageLogModule = FModuleManager::LoadModuleChecked<FMessageLogModule>(TEXT("MessageLog"));
+	MessageLogModule.EnableMessageLogDisplay(false);
+
+	TArray<UAssetImportTask*> Tasks;
+	Tasks.Add(Task.Get());
+	FAssetToolsModule::GetModule().Get().ImportAssetTasks(Tasks);
+
+	MessageLogModule.EnableMessageLogDisplay(true);
+
+	HandlePreviewImported(Task->GetObjects());
+}
+
+void SVelquorinWindow::HandlePreviewImported(const TArray<UObject*>& Objects)
+{
+	bIsPreviewLoading = false;
+	PreviewAnimations.Reset();
+	MeshCount = 0;
+	MaterialCount = 0;
+	VertexCount = 0;
+	FaceCount = 0;
+	bHasPreviewStats = false;
+
+	UObject* FirstMesh = nullptr;
+	for (UObject* Object : Objects)
+	{
+		if (!Object)
+		{
+			continue;
+		}
+
+		if (Object->IsA<UStaticMesh>())
+		{
+			const UStaticMesh* StaticMesh = static_cast<const UStaticMesh*>(Object);
+			++MeshCount;
+			MaterialCount += StaticMesh->GetStaticMaterials().Num();
+			const FStaticMeshRenderData* RenderData = StaticMesh->GetRenderData();
+			if (RenderData && RenderData->LODResources.Num() > 0)
+			{
+				VertexCount += RenderData->LODResources[0].GetNumVertices();
+				FaceCount += RenderData->LODResources[0].GetNumTriangles();
+			}
+			FirstMesh = FirstMesh ? FirstMesh : Object;
+		}
+		else if (Object->IsA<USkeletalMesh>())
+		{
+			const USkeletalMesh* SkeletalMesh = static_cast<const USkeletalMesh*>(Object);
+			++MeshCount;
+			MaterialCount += SkeletalMesh->GetMaterials().Num();
+			const FSkeletalMeshRenderData* RenderData = SkeletalMesh->GetResourceForRendering();
+			if (RenderData && RenderData->LODRenderData.Num() > 0)
+			{
+				VertexCount += RenderData->LODRenderData[0].GetNumVertices();
+				FaceCount += RenderData->LODRenderData[0].GetTotalFaces();
+			}
+			FirstMesh = FirstMesh ? FirstMesh : Object;
+		}
+		else if (Object->IsA<UAnimationAsset>())
+		{
+			PreviewAnimations.Add(static_cast<UAnimationAsset*>(Object));
+		}
+	}
+
+	PreviewMesh = FirstMesh;
+	CurrentAnimation = PreviewAnimations.Num() > 0 ? PreviewAnimations[0] : nullptr;
+
+	// A changed selection runs the combo's handler; the steps below set again whatever it touched.
+	if (AnimationCombo.IsValid())
+	{
+		AnimationCombo->RefreshOptions();
+		AnimationCombo->SetSelectedItem(CurrentAnimation);
+	}
+
+	bHasPreviewStats = MeshCount > 0;
+
+	// Preview packages are never saved and never offered for saving.
+	for (UObject* Object : Objects)
+	{
+		if (!IsValid(Object))
+		{
+			continue;
+		}
+		if (UPackage* Package = Object->GetOutermost())
+		{
+			Package->SetFlags(RF_Transient);
+			Package->SetDirtyFlag(false);
+		}
+	}
+
+	if (PreviewViewport.IsValid() && PreviewViewport->SetPreviewAsset(PreviewMesh, CurrentAnimation))
+	{
+		PreviewObjects = Objects;
+		bPreviewReady = true;
+		PreviewStatusText = CurrentAnimation ? FString::Printf(TEXT("Playing %s"), *CurrentAnimation->GetName()) : FString();
+	}
+	else
+	{
+		DeletePreviewObjects(Objects);
+		PreviewAnimations.Empty();
+		PreviewMesh = nullptr;
+		CurrentAnimation = nullptr;
+		if (AnimationCombo.IsValid())
+		{
+			AnimationCombo->RefreshOptions();
+			AnimationCombo->SetSelectedItem(nullptr);
+		}
+		bPreviewReady = false;
+		PreviewStatusText = TEXT("No preview is available for this file format.");
+	}
+
+	RefreshDetailsPanel(SelectedItem);
 }
 
 void SVelquorinWindow::HandleViewModeChanged(TSharedPtr<EViewModeIndex> NewSelection, ESelectInfo::Type)

@@ -4,6 +4,7 @@
 #include "Input/Reply.h"
 #include "Internationalization/Text.h"
 #include "Math/Color.h"
+#include "Styling/SlateTypes.h"
 #include "Types/SlateEnums.h"
 
 class ITableRow;
@@ -16,6 +17,7 @@ DECLARE_DELEGATE_TwoParams(FOnTextCommitted, const FText&, ETextCommit::Type);
 DECLARE_DELEGATE_RetVal_TwoParams(bool, FOnVerifyTextChanged, const FText&, FText&);
 DECLARE_DELEGATE_OneParam(FOnFloatValueChanged, float);
 DECLARE_DELEGATE_OneParam(FOnLinearColorValueChanged, FLinearColor);
+DECLARE_DELEGATE_OneParam(FOnCheckStateChanged, ECheckBoxState);
 DECLARE_DELEGATE_RetVal(TSharedPtr<SWidget>, FOnContextMenuOpening);
 
 template<typename ArgumentType>

@@ -2,6 +2,14 @@
 
 #include "HAL/Platform.h"
 
+/** The state of a check box. */
+enum class ECheckBoxState : uint8
+{
+	Unchecked,
+	Checked,
+	Undetermined
+};
+
 enum class ESlateParentWindowSearchMethod : uint8
 {
 	ActiveWindow,

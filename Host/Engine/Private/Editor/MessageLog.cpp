@@ -1,0 +1,7 @@
+#include "MessageLogModule.h"
+
+void FMessageLogModule::EnableMessageLogDisplay(bool bInCanDisplayMessageLog)
+{
+	bCanDisplayMessageLog = bInCanDisplayMessageLog;
+	DisplaySwitches.Add(bInCanDisplayMessageLog);
+}
