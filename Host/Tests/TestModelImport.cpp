@@ -3,12 +3,18 @@
 #include <filesystem>
 
 #include "Animation/AnimSequence.h"
+#include "AssetImportTask.h"
+#include "Components/StaticMeshComponent.h"
+#include "Containers/Ticker.h"
+#include "EditorViewportClient.h"
 #include "Editor.h"
 #include "Engine/StaticMesh.h"
 #include "Framework/Application/SlateApplication.h"
 #include "HostEngine.h"
 #include "Materials/Material.h"
 #include "Misc/MessageDialog.h"
+#include "PreviewScene.h"
+#include "SVelquorinPreviewViewport.h"
 #include "Styling/AppStyle.h"
 #include "Subsystems/EditorAssetSubsystem.h"
 #include "UObject/MetaData.h"
@@ -69,6 +75,47 @@ protected:
 		}
 		std::sort(Files.begin(), Files.end());
 		return Files;
+	}
+
+	/** Whether the preview viewport's scene holds a mesh. */
+	bool IsMeshPreviewed() const
+	{
+		const TSharedPtr<SVelquorinPreviewViewport> Viewport = FindWidgetOfType<SVelquorinPreviewViewport>(Window.ToSharedRef(), TEXT("SVelquorinPreviewViewport"));
+		for (UActorComponent* Component : Viewport->GetViewportClient()->GetPreviewScene()->HostGetComponents())
+		{
+			if (Component && Component->IsA<UMeshComponent>())
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	/** Live objects in the temporary preview packages. */
+	static int32 LivePreviewObjects()
+	{
+		int32 Count = 0;
+		for (UObject* Object : UE::Host::GetAllObjects())
+		{
+			UPackage* Package = Object->GetOutermost();
+			Count += IsValid(Object) && Object != Package && Package && Package->GetName().StartsWith(TEXT("/Game/__VelquorinPreview/")) ? 1 : 0;
+		}
+		return Count;
+	}
+
+	static int32 PendingPreviewImports()
+	{
+		int32 Count = 0;
+		for (const FTSTicker::FHostTickerEntry& Entry : FTSTicker::GetCoreTicker().HostGetEntries())
+		{
+			Count += Entry.Name == TEXT("Velquorin.PreviewImport") ? 1 : 0;
+		}
+		return Count;
+	}
+
+	bool IsTextShown(const FString& Text) const
+	{
+		return VisibleTexts(Window.ToSharedRef()).ContainsByPredicate([&Text](const FString& Shown) { return Shown.Equals(Text, ESearchCase::CaseSensitive); });
 	}
 
 	/** What the import script made, in order. */
@@ -249,6 +296,55 @@ TEST_F(ModelImport, ImportGoesIntoTheModelsOwnFolderTaggedAndSaved)
 	// The window stays as it was: the same model selected, its details shown without statistics.
 	EXPECT_EQ(HighlightedRows(), TArray<FString>{ TEXT("Chair.fbx") });
 	EXPECT_TRUE(VisibleTexts(Window.ToSharedRef()).Contains(TEXT("Meshes: Enable preview to calculate")));
+}
+
+TEST_F(ModelImport, ImportSwitchesThePreviewOffAndDropsItBeforeImporting)
+{
+	bool bPreviewGoneWhenImporting = false;
+	MakeModel("Chair.fbx", [this, &bPreviewGoneWhenImporting](UE::Host::FImportBuilder& Builder)
+	{
+		const bool bIsPreview = Builder.GetTask().DestinationPath.StartsWith(TEXT("/Game/__VelquorinPreview"), ESearchCase::CaseSensitive);
+		if (!bIsPreview)
+		{
+			bPreviewGoneWhenImporting = !IsMeshPreviewed() && LivePreviewObjects() == 0 && FindButton(Window.ToSharedRef(), TEXT("Preview Asset")).IsValid();
+		}
+		UObject* Mesh = Builder.AddStaticMesh(24, 12);
+		if (!bIsPreview)
+		{
+			Made.Add(Mesh);
+		}
+	});
+	ChooseLibrary();
+	ClickRow(TEXT("Chair.fbx"));
+	ClickButton(Window.ToSharedRef(), TEXT("Preview Asset"));
+	Editor->PumpFrame();
+	ASSERT_TRUE(IsMeshPreviewed());
+	ASSERT_GT(LivePreviewObjects(), 0);
+	ASSERT_TRUE(IsTextShown(TEXT("Meshes: 1")));
+
+	EXPECT_EQ(ImportSelected(), TEXT("Imported 1 asset(s) into /Game/Chair with category General."));
+
+	EXPECT_TRUE(bPreviewGoneWhenImporting) << "the preview was off and its assets gone before the import ran";
+	EXPECT_EQ(Made.Num(), 1);
+	EXPECT_TRUE(FindButton(Window.ToSharedRef(), TEXT("Preview Asset")).IsValid());
+	EXPECT_TRUE(IsTextShown(TEXT("Preview is off. Click Preview Asset to load the selected model.")));
+	EXPECT_TRUE(IsTextShown(TEXT("Meshes: Enable preview to calculate")));
+	EXPECT_FALSE(IsMeshPreviewed());
+	EXPECT_EQ(LivePreviewObjects(), 0);
+	EXPECT_EQ(PendingPreviewImports(), 0);
+	EXPECT_EQ(HighlightedRows(), TArray<FString>{ TEXT("Chair.fbx") });
+}
+
+TEST_F(ModelImport, NothingSelectedLeavesASwitchedOnPreviewAlone)
+{
+	ChooseLibrary();
+	ClickButton(Window.ToSharedRef(), TEXT("Preview Asset"));
+	Editor->PumpFrame();
+	ASSERT_TRUE(IsTextShown(TEXT("Select a model, then click Preview Asset.")));
+
+	EXPECT_EQ(ImportSelected(), TEXT("Select a 3D file to import."));
+	EXPECT_TRUE(FindButton(Window.ToSharedRef(), TEXT("Hide Preview")).IsValid());
+	EXPECT_TRUE(IsTextShown(TEXT("Select a model, then click Preview Asset.")));
 }
 
 TEST_F(ModelImport, ImportLeavesThePreviewOffWithItsOffText)
