@@ -185,9 +185,9 @@ bool UMetaData::HasValue(const UObject* Object, FName Key)
 	return Values && Values->Contains(Key);
 }
 
-void UMetaData::SetValue(const UObject* Object, FName Key, const FString& Value)
+void UMetaData::SetValue(const UObject* Object, FName Key, const TCHAR* Value)
 {
-	ObjectMetaDataMap.FindOrAdd(Object).Add(Key, Value);
+	ObjectMetaDataMap.FindOrAdd(Object).Add(Key, FString(Value));
 }
 
 TMap<FName, FString>* UMetaData::GetMapForObject(const UObject* Object)
@@ -324,7 +324,7 @@ UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32)
 			UObject* Object = Fields.Num() == 3 ? StaticFindObject(nullptr, Package, *Fields[0]) : nullptr;
 			if (Object)
 			{
-				Package->GetMetaData()->SetValue(Object, FName(*Fields[1]), Fields[2]);
+				Package->GetMetaData()->SetValue(Object, FName(*Fields[1]), *Fields[2]);
 			}
 			continue;
 		}

@@ -25,7 +25,7 @@ void UEditorAssetSubsystem::SetMetadataTag(UObject* Object, FName Tag, const FSt
 	Object->Modify();
 	if (UPackage* Package = Object->GetOutermost())
 	{
-		Package->GetMetaData()->SetValue(Object, Tag, Value);
+		Package->GetMetaData()->SetValue(Object, Tag, *Value);
 	}
 }
 

@@ -16,7 +16,7 @@ public:
 
 	bool HasValue(const UObject* Object, FName Key);
 
-	void SetValue(const UObject* Object, FName Key, const FString& Value);
+	void SetValue(const UObject* Object, FName Key, const TCHAR* Value);
 
 	/** Every value stored for the object, or null when it has none. */
 	TMap<FName, FString>* GetMapForObject(const UObject* Object);
