@@ -9,6 +9,7 @@
 #include "VelquorinModelFile.h"
 
 #include "Containers/Array.h"
+#include "Containers/Ticker.h"
 #include "Misc/DateTime.h"
 #include "Widgets/Input/SEditableTextBox.h"
 #include "Widgets/Input/SSearchBox.h"
@@ -172,6 +173,26 @@ protected:
 	TArray<TSharedPtr<Velquorin::FModelFile>> Selection() const
 	{
 		return List()->GetSelectedItems();
+	}
+
+	/** Whether a visible text of the window reads exactly Text. */
+	bool IsTextShown(const FString& Text) const
+	{
+		return Velquorin::TestKit::VisibleTexts(Window.ToSharedRef()).ContainsByPredicate([&Text](const FString& Shown)
+		{
+			return Shown.Equals(Text, ESearchCase::CaseSensitive);
+		});
+	}
+
+	/** Preview imports waiting for the core ticker's next tick. */
+	static int32 PendingPreviewImports()
+	{
+		int32 Count = 0;
+		for (const FTSTicker::FHostTickerEntry& Entry : FTSTicker::GetCoreTicker().HostGetEntries())
+		{
+			Count += Entry.Name == TEXT("Velquorin.PreviewImport") ? 1 : 0;
+		}
+		return Count;
 	}
 
 	TSharedPtr<SWindow> Window;

@@ -103,21 +103,6 @@ protected:
 		return Count;
 	}
 
-	static int32 PendingPreviewImports()
-	{
-		int32 Count = 0;
-		for (const FTSTicker::FHostTickerEntry& Entry : FTSTicker::GetCoreTicker().HostGetEntries())
-		{
-			Count += Entry.Name == TEXT("Velquorin.PreviewImport") ? 1 : 0;
-		}
-		return Count;
-	}
-
-	bool IsTextShown(const FString& Text) const
-	{
-		return VisibleTexts(Window.ToSharedRef()).ContainsByPredicate([&Text](const FString& Shown) { return Shown.Equals(Text, ESearchCase::CaseSensitive); });
-	}
-
 	/** What the import script made, in order. */
 	TArray<UObject*> Made;
 };

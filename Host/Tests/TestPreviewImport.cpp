@@ -183,16 +183,6 @@ protected:
 		return Objects;
 	}
 
-	static int32 PendingPreviewImports()
-	{
-		int32 Count = 0;
-		for (const FTSTicker::FHostTickerEntry& Entry : FTSTicker::GetCoreTicker().HostGetEntries())
-		{
-			Count += Entry.Name == TEXT("Velquorin.PreviewImport") ? 1 : 0;
-		}
-		return Count;
-	}
-
 	TSharedPtr<SVelquorinPreviewViewport> Viewport;
 
 private:

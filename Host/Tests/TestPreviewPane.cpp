@@ -49,11 +49,6 @@ protected:
 		return Viewport->GetViewportClient()->HostGetInvalidateCount();
 	}
 
-	bool IsTextShown(const FString& Text) const
-	{
-		return VisibleTexts(Root()).ContainsByPredicate([&Text](const FString& Shown) { return Shown.Equals(Text, ESearchCase::CaseSensitive); });
-	}
-
 	TSharedPtr<SSpinBox<float>> IntensityBox() const
 	{
 		return FindWidgetOfType<SSpinBox<float>>(Root(), TEXT("SSpinBox<float>"));
