@@ -11,6 +11,8 @@ public class VelquorinEditor : ModuleRules
 			"Core",
 			"CoreUObject",
 			"Engine",
+			"RenderCore",
+			"RHI",
 			"UnrealEd",
 			"EditorSubsystem",
 			"AssetTools",
