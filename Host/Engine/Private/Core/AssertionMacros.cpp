@@ -13,12 +13,12 @@ namespace UE::Core::Private
 	{
 		/** Runs swprintf on a single conversion, growing the buffer as needed. */
 		template<typename ValueType>
-		void AppendOne(std::wstring& Out, const std::wstring& Spec, ValueType Value)
+		void AppendOne(std::wstring& Out, const std::wstring& Directive, ValueType Value)
 		{
 			std::vector<wchar_t> Buffer(128);
 			for (;;)
 			{
-				const int Written = std::swprintf(Buffer.data(), Buffer.size(), Spec.c_str(), Value);
+				const int Written = std::swprintf(Buffer.data(), Buffer.size(), Directive.c_str(), Value);
 				if (Written >= 0 && (size_t)Written < Buffer.size())
 				{
 					Out.append(Buffer.data(), (size_t)Written);
@@ -192,14 +192,14 @@ namespace UE::Core::Private
 			}
 			++Cursor;
 
-			std::wstring Spec = TEXT("%") + Flags;
+			std::wstring Directive = TEXT("%") + Flags;
 			if (Width >= 0)
 			{
-				Spec += std::to_wstring(Width);
+				Directive += std::to_wstring(Width);
 			}
 			if (Precision >= 0)
 			{
-				Spec += TEXT(".") + std::to_wstring(Precision);
+				Directive += TEXT(".") + std::to_wstring(Precision);
 			}
 
 			switch (Conversion)
@@ -209,7 +209,7 @@ namespace UE::Core::Private
 			{
 				const int64 Value = ArgAsInt(TakeArg());
 				const long long Narrowed = LengthBits == 8 ? (long long)(int8)Value : LengthBits == 16 ? (long long)(int16)Value : LengthBits == 32 ? (long long)(int32)Value : (long long)Value;
-				AppendOne(Out, Spec + TEXT("lld"), Narrowed);
+				AppendOne(Out, Directive + TEXT("lld"), Narrowed);
 				break;
 			}
 			case TEXT('u'):
@@ -219,7 +219,7 @@ namespace UE::Core::Private
 			{
 				const uint64 Value = (uint64)ArgAsInt(TakeArg());
 				const unsigned long long Narrowed = LengthBits == 8 ? (unsigned long long)(uint8)Value : LengthBits == 16 ? (unsigned long long)(uint16)Value : LengthBits == 32 ? (unsigned long long)(uint32)Value : (unsigned long long)Value;
-				AppendOne(Out, Spec + TEXT("ll") + std::wstring(1, Conversion), Narrowed);
+				AppendOne(Out, Directive + TEXT("ll") + std::wstring(1, Conversion), Narrowed);
 				break;
 			}
 			case TEXT('f'):
@@ -231,14 +231,14 @@ namespace UE::Core::Private
 			case TEXT('a'):
 			case TEXT('A'):
 			{
-				AppendOne(Out, Spec + std::wstring(1, Conversion), ArgAsDouble(TakeArg()));
+				AppendOne(Out, Directive + std::wstring(1, Conversion), ArgAsDouble(TakeArg()));
 				break;
 			}
 			case TEXT('p'):
 			{
 				const FHostPrintfArg& Arg = TakeArg();
 				const void* Pointer = (Arg.Kind == FHostPrintfArg::EKind::Signed || Arg.Kind == FHostPrintfArg::EKind::Unsigned) ? (const void*)(UPTRINT)Arg.UnsignedValue : Arg.PointerValue;
-				AppendOne(Out, Spec + TEXT("p"), Pointer);
+				AppendOne(Out, Directive + TEXT("p"), Pointer);
 				break;
 			}
 			case TEXT('c'):
