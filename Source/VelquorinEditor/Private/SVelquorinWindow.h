@@ -54,52 +54,17 @@ public:
 	void ApplyLightSettings();
 
 private:
+	/** The panes, each built once by Construct; they store the widgets later code reaches. */
 	TSharedRef<SWidget> BuildHeader();
 	TSharedRef<SWidget> BuildLibraryPanel();
 	TSharedRef<SWidget> BuildPreviewPanel();
 	TSharedRef<SWidget> BuildImportPanel();
 
+	/** The header's "X": closes the window the way any other close does. */
 	FReply HandleCloseClicked();
 
-	/** Asks for a folder inside the project's Content folder and makes it the import destination. */
-	FReply HandleChooseDestinationClicked();
+	// Library pane.
 
-	/** Stores the chosen category; a null one reads as "General". */
-	void HandleCategorySelectionChanged(TSharedPtr<FString> NewSelection, ESelectInfo::Type SelectInfo);
-
-	/** Imports the selected model into a folder of its own under the destination, tags and saves what it made, and reports. */
-	FReply HandleImportSelectedClicked();
-
-	/** Reports one outcome of "Import selected" in a new modal "Import result" window above this one; returns once it is closed. */
-	void ShowImportResultWindow(const FString& Message);
-
-	/** The preview switch and "Preview this asset". */
-	FReply HandlePreviewAssetClicked();
-
-	void HandleViewModeChanged(TSharedPtr<EViewModeIndex> NewSelection, ESelectInfo::Type SelectInfo);
-	void HandleAnimationSelected(UAnimationAsset* NewSelection, ESelectInfo::Type SelectInfo);
-	FReply HandleResetViewClicked();
-	static TSharedRef<SWidget> GenerateViewModeItem(TSharedPtr<EViewModeIndex> Item);
-	static TSharedRef<SWidget> GenerateAnimationItem(UAnimationAsset* Item);
-
-	FText GetPreviewToggleText() const;
-	FText GetSelectedViewModeText() const;
-	EVisibility GetAnimationPickerVisibility() const;
-	FText GetSelectedAnimationText() const;
-	EVisibility GetPreviewOverlayVisibility() const;
-	EVisibility GetLoadingIndicatorVisibility() const;
-	FText GetPreviewStatusText() const;
-	EVisibility GetPreviewButtonVisibility() const;
-
-	/** The key-light row: direction control, intensity spin box and colour swatch. */
-	TSharedRef<SWidget> BuildLightingControls();
-	void HandleLightDirectionChanged(const FRotator& NewDirection);
-	void HandleLightIntensitySliderEnded(float NewValue);
-	void HandleLightIntensityCommitted(float NewValue, ETextCommit::Type CommitType);
-	FReply HandleKeyLightColorClicked();
-	void HandleLightColorPicked(FLinearColor NewColor);
-	float GetKeyLightIntensity() const;
-	FLinearColor GetKeyLightColor() const;
 	/** Asks the user for the library folder and scans it; a cancelled dialog changes nothing. */
 	FReply HandleChooseLibraryFolderClicked();
 
@@ -118,8 +83,15 @@ private:
 	/** Follows the list's selection: resets the preview, shows the details and, with preview on, requests one. */
 	void HandleSelectionChanged(TSharedPtr<Velquorin::FModelFile> InItem, ESelectInfo::Type InSelectInfo);
 
+	// Details.
+
 	/** Rebuilds the details panel for a model; a null model shows the prompt. */
 	void RefreshDetailsPanel(const TSharedPtr<Velquorin::FModelFile>& Model);
+
+	// Preview pane.
+
+	/** The preview switch and "Preview this asset". */
+	FReply HandlePreviewAssetClicked();
 
 	/** Queues the preview import of a model for the core ticker's next tick; does nothing while the preview is off. */
 	void RequestPreview(const TSharedPtr<Velquorin::FModelFile>& Item);
@@ -129,6 +101,56 @@ private:
 
 	/** Counts what the preview import made and shows its first mesh, or deletes it all when there is no mesh to show. */
 	void HandlePreviewImported(const TArray<UObject*>& Objects);
+
+	/** The view-mode and animation choices and "Reset view"; each does nothing without what it acts on. */
+	void HandleViewModeChanged(TSharedPtr<EViewModeIndex> NewSelection, ESelectInfo::Type SelectInfo);
+	void HandleAnimationSelected(UAnimationAsset* NewSelection, ESelectInfo::Type SelectInfo);
+	FReply HandleResetViewClicked();
+
+	/** Item widgets of the two combo boxes; they capture nothing. */
+	static TSharedRef<SWidget> GenerateViewModeItem(TSharedPtr<EViewModeIndex> Item);
+	static TSharedRef<SWidget> GenerateAnimationItem(UAnimationAsset* Item);
+
+	/** What the pane's texts and visibilities show, read by Slate whenever it needs them. */
+	FText GetPreviewToggleText() const;
+	FText GetSelectedViewModeText() const;
+	EVisibility GetAnimationPickerVisibility() const;
+	FText GetSelectedAnimationText() const;
+	EVisibility GetPreviewOverlayVisibility() const;
+	EVisibility GetLoadingIndicatorVisibility() const;
+	FText GetPreviewStatusText() const;
+	EVisibility GetPreviewButtonVisibility() const;
+
+	// Key-light row.
+
+	/** The key-light row: direction control, intensity spin box and colour swatch. */
+	TSharedRef<SWidget> BuildLightingControls();
+
+	/** Each stores its value in the window, then pushes all light settings. */
+	void HandleLightDirectionChanged(const FRotator& NewDirection);
+	void HandleLightIntensitySliderEnded(float NewValue);
+	void HandleLightIntensityCommitted(float NewValue, ETextCommit::Type CommitType);
+	void HandleLightColorPicked(FLinearColor NewColor);
+
+	/** Opens the engine's colour picker over the window, without alpha and without modality. */
+	FReply HandleKeyLightColorClicked();
+
+	float GetKeyLightIntensity() const;
+	FLinearColor GetKeyLightColor() const;
+
+	// Import pane.
+
+	/** Asks for a folder inside the project's Content folder and makes it the import destination. */
+	FReply HandleChooseDestinationClicked();
+
+	/** Stores the chosen category; a null one reads as "General". */
+	void HandleCategorySelectionChanged(TSharedPtr<FString> NewSelection, ESelectInfo::Type SelectInfo);
+
+	/** Imports the selected model into a folder of its own under the destination, tags and saves what it made, and reports. */
+	FReply HandleImportSelectedClicked();
+
+	/** Reports one outcome of "Import selected" in a new modal "Import result" window above this one; returns once it is closed. */
+	void ShowImportResultWindow(const FString& Message);
 
 	TSharedPtr<SEditableTextBox> LibraryPathBox;
 	TSharedPtr<STextBlock> DestinationText;
