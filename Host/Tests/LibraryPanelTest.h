@@ -10,6 +10,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/Ticker.h"
+#include "HostEngine.h"
 #include "Misc/DateTime.h"
 #include "Widgets/Input/SEditableTextBox.h"
 #include "Widgets/Input/SSearchBox.h"
@@ -182,6 +183,23 @@ protected:
 		{
 			return Shown.Equals(Text, ESearchCase::CaseSensitive);
 		});
+	}
+
+	/**
+	 * The settings both imports give their task: automated, synchronous, not saved by the importer,
+	 * replacing nothing, the engine's choice of importer, and the task held strongly in the transient package.
+	 */
+	static void ExpectAutomatedInPlaceTask(const UE::Host::FImportTaskRecord& Task)
+	{
+		EXPECT_TRUE(Task.bAutomated);
+		EXPECT_FALSE(Task.bSave);
+		EXPECT_FALSE(Task.bAsync);
+		EXPECT_FALSE(Task.bReplaceExisting);
+		EXPECT_FALSE(Task.bReplaceExistingSettings);
+		EXPECT_FALSE(Task.bHasFactory);
+		EXPECT_FALSE(Task.bHasOptions);
+		EXPECT_TRUE(Task.bHeldStrongly);
+		EXPECT_TRUE(Task.bInTransientPackage);
 	}
 
 	/** Preview imports waiting for the core ticker's next tick. */

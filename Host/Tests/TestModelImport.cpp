@@ -245,15 +245,7 @@ TEST_F(ModelImport, ImportGoesIntoTheModelsOwnFolderTaggedAndSaved)
 	EXPECT_EQ(Task.Filename, ToFString(Library / "Chair.fbx"));
 	EXPECT_TRUE(Task.DestinationPath.Equals(TEXT("/Game/Models/Chair"), ESearchCase::CaseSensitive));
 	EXPECT_TRUE(Task.DestinationName.IsEmpty()) << "the importer names the assets";
-	EXPECT_TRUE(Task.bAutomated);
-	EXPECT_FALSE(Task.bSave);
-	EXPECT_FALSE(Task.bAsync);
-	EXPECT_FALSE(Task.bReplaceExisting);
-	EXPECT_FALSE(Task.bReplaceExistingSettings);
-	EXPECT_FALSE(Task.bHasFactory);
-	EXPECT_FALSE(Task.bHasOptions);
-	EXPECT_TRUE(Task.bHeldStrongly);
-	EXPECT_TRUE(Task.bInTransientPackage);
+	ExpectAutomatedInPlaceTask(Task);
 
 	ASSERT_EQ(Made.Num(), 3);
 	for (UObject* Asset : Made)

@@ -241,15 +241,7 @@ TEST_F(PreviewImport, SwitchingOnWithAModelSelectedNotifiesThenImportsOnTheNextT
 	EXPECT_EQ(Task.Filename, ModelPath("Chair.fbx"));
 	EXPECT_EQ(Task.DestinationPath, TEXT("/Game/__VelquorinPreview"));
 	EXPECT_TRUE(IsPreviewName(Task.DestinationName)) << TCHAR_TO_UTF8(*Task.DestinationName);
-	EXPECT_TRUE(Task.bAutomated);
-	EXPECT_FALSE(Task.bSave);
-	EXPECT_FALSE(Task.bAsync);
-	EXPECT_FALSE(Task.bReplaceExisting);
-	EXPECT_FALSE(Task.bReplaceExistingSettings);
-	EXPECT_FALSE(Task.bHasFactory);
-	EXPECT_FALSE(Task.bHasOptions);
-	EXPECT_TRUE(Task.bHeldStrongly);
-	EXPECT_TRUE(Task.bInTransientPackage);
+	ExpectAutomatedInPlaceTask(Task);
 
 	const FMessageLogModule& MessageLog = FModuleManager::GetModuleChecked<FMessageLogModule>(TEXT("MessageLog"));
 	EXPECT_FALSE(bMessageLogShownDuringImport);
