@@ -113,8 +113,8 @@ TEST_F(ImportResultWindow, EveryReportOpensAWindowOfItsOwn)
 	EXPECT_EQ(ImportSelected(), TEXT("Select a 3D file to import."));
 	ClickRow(TEXT("Chair.fbx"));
 	EXPECT_EQ(ImportSelected(), TEXT("Imported 1 asset(s) into /Game/Chair with category General."));
-	// The asset is there already and is not replaced, so the same import now yields nothing.
-	EXPECT_EQ(ImportSelected(), TEXT("Unreal could not import this file. Check that an importer for its format is enabled."));
+	// The asset is there already and is not replaced, so the same import is now refused.
+	EXPECT_TRUE(ImportSelected().StartsWith(TEXT("A model of this name is already imported into /Game/Chair."), ESearchCase::CaseSensitive));
 
 	const TArray<FModalWindowRecord>& Reports = Editor->GetModalWindows();
 	ASSERT_EQ(Reports.Num(), 3);

@@ -4,6 +4,9 @@
 
 #include "Animation/AnimSequence.h"
 #include "AssetImportTask.h"
+#include "AssetRegistry/AssetData.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetRegistry/IAssetRegistry.h"
 #include "Components/StaticMeshComponent.h"
 #include "Containers/Ticker.h"
 #include "EditorViewportClient.h"
@@ -14,6 +17,7 @@
 #include "Materials/Material.h"
 #include "Misc/MessageDialog.h"
 #include "PreviewScene.h"
+#include "StaticMeshResources.h"
 #include "SVelquorinPreviewViewport.h"
 #include "Styling/AppStyle.h"
 #include "Subsystems/EditorAssetSubsystem.h"
@@ -103,6 +107,20 @@ protected:
 		return Count;
 	}
 
+	/** The report of an import whose target folder already holds assets. */
+	static FString AlreadyImportedText(const FString& Target)
+	{
+		return FString::Printf(TEXT("A model of this name is already imported into %s. Nothing was imported and nothing was replaced. ")
+			TEXT("To import this file, delete or move the assets in that folder, or choose another destination."), *Target);
+	}
+
+	/** A real one-triangle OBJ file in the library, read by the importer like any model. */
+	FString WriteTriangleObj(const std::string& RelativePath) const
+	{
+		WriteFile(Library / RelativePath, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+		return ToFString(Library / RelativePath);
+	}
+
 	/** What the import script made, in order. */
 	TArray<UObject*> Made;
 };
@@ -155,6 +173,10 @@ TEST_F(ModelImport, FolderInsideContentBecomesAGamePath)
 		{ TEXT("content/Props/Chairs"), TEXT("/Game/Props/Chairs") },
 		{ TEXT("Content/My Props/Big-Ones"), TEXT("/Game/My Props/Big-Ones") },
 		{ TEXT("Content/Sub/../Other/./Place"), TEXT("/Game/Other/Place") },
+		// Only the preview folders themselves are purged: a name that merely begins like them, or one deeper down, is the user's.
+		{ TEXT("Content/VelquorinPreviewArt"), TEXT("/Game/VelquorinPreviewArt") },
+		{ TEXT("Content/__VelquorinPreview2"), TEXT("/Game/__VelquorinPreview2") },
+		{ TEXT("Content/Props/VelquorinPreview"), TEXT("/Game/Props/VelquorinPreview") },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -177,26 +199,42 @@ TEST_F(ModelImport, FolderOutsideContentIsRefusedAndTheDestinationStays)
 	ChooseDestination(Project + TEXT("/Content/Keep"));
 	ASSERT_EQ(DestinationShown(), TEXT("/Game/Keep"));
 
-	const FString Outside[] = {
-		Project,
-		Project + TEXT("/ContentBackup"),
-		Project + TEXT("/ContentBackup/Props"),
-		Project + TEXT("/Content/../Elsewhere"),
-		Project + TEXT("/Content/Props/../../Elsewhere"),
-		ToFString(Library),
-		TEXT("/tmp"),
-	};
-	for (const FString& Folder : Outside)
+	const FString NotInContent = TEXT("Choose a folder inside this project's Content directory.");
+	// The preview folders are emptied by every purge, so assets imported there would be lost.
+	const FString PreviewFolder = TEXT("Choose a folder outside VelquorinPreview and __VelquorinPreview. Those folders hold the library's temporary previews "
+		"and are emptied when the library window closes and when the editor exits or starts, so assets imported there would be deleted.");
+	struct FCase
 	{
-		SCOPED_TRACE(TCHAR_TO_UTF8(*Folder));
+		FString Folder;
+		const FString& Message;
+	};
+	const FCase Refused[] = {
+		{ Project, NotInContent },
+		{ Project + TEXT("/ContentBackup"), NotInContent },
+		{ Project + TEXT("/ContentBackup/Props"), NotInContent },
+		{ Project + TEXT("/Content/../Elsewhere"), NotInContent },
+		{ Project + TEXT("/Content/Props/../../Elsewhere"), NotInContent },
+		{ ToFString(Library), NotInContent },
+		{ TEXT("/tmp"), NotInContent },
+		{ Project + TEXT("/Content/VelquorinPreview"), PreviewFolder },
+		{ Project + TEXT("/Content/__VelquorinPreview"), PreviewFolder },
+		{ Project + TEXT("/Content/velquorinpreview"), PreviewFolder },
+		{ Project + TEXT("/content/__VELQUORINPREVIEW/"), PreviewFolder },
+		{ Project + TEXT("/Content/VelquorinPreview/Chairs"), PreviewFolder },
+		{ Project + TEXT("/Content/__VelquorinPreview/Sub/Deeper"), PreviewFolder },
+		{ Project + TEXT("/Content/Props/../VelquorinPreview"), PreviewFolder },
+	};
+	for (const FCase& Case : Refused)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*Case.Folder));
 		const int32 DialogsBefore = Editor->GetMessageDialogs().Num();
 		Editor->AnswerMessageDialog(EAppReturnType::Ok);
-		ChooseDestination(Folder);
+		ChooseDestination(Case.Folder);
 
 		const TArray<FMessageDialog::FHostDialog> Dialogs = Editor->GetMessageDialogs();
 		ASSERT_EQ(Dialogs.Num(), DialogsBefore + 1);
 		EXPECT_EQ(Dialogs.Last().Type, EAppMsgType::Ok);
-		EXPECT_EQ(Dialogs.Last().Message.ToString(), TEXT("Choose a folder inside this project's Content directory."));
+		EXPECT_EQ(Dialogs.Last().Message.ToString(), Case.Message);
 		EXPECT_FALSE(Dialogs.Last().Title.IsSet()) << "the dialog has no title of its own";
 		EXPECT_EQ(DestinationShown(), TEXT("/Game/Keep"));
 	}
@@ -431,7 +469,7 @@ TEST_F(ModelImport, WithoutTheAssetSubsystemNothingIsTaggedOrSavedAndTheReportSa
 	EXPECT_TRUE(ContentFiles().empty());
 }
 
-TEST_F(ModelImport, OutsideTheEditorNothingIsTaggedOrSavedAndTheReportHasNoSuffix)
+TEST_F(ModelImport, OutsideTheEditorNothingIsTaggedOrSavedAndTheReportSaysSo)
 {
 	SelectChairOfThreeAssets();
 	UEditorEngine* const EditorEngine = GEditor;
@@ -439,7 +477,8 @@ TEST_F(ModelImport, OutsideTheEditorNothingIsTaggedOrSavedAndTheReportHasNoSuffi
 	const FString Message = ImportSelected();
 	GEditor = EditorEngine;
 
-	EXPECT_EQ(Message, TEXT("Imported 3 asset(s) into /Game/Chair with category General."));
+	EXPECT_EQ(Message,
+		TEXT("Imported 3 asset(s) into /Game/Chair with category General. Assets imported, but saving failed; check source control and disk permissions."));
 	for (UObject* Asset : Made)
 	{
 		EXPECT_FALSE(CategoryTag(Asset).IsSet());
@@ -486,4 +525,157 @@ TEST_F(ModelImport, FileNameIsMadeAValidFolderNameThatCannotLeaveTheDestination)
 		EXPECT_EQ(Saved.parent_path(), Folder);
 		EXPECT_TRUE(std::filesystem::exists(Saved));
 	}
+}
+
+TEST_F(ModelImport, RepeatedImportOfAMultiMeshFbxIsReportedAndLeavesTheFirstMeshesUntouched)
+{
+	ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/Props"));
+	SelectChairOfThreeAssets();
+	ASSERT_EQ(ImportSelected(), TEXT("Imported 3 asset(s) into /Game/Props/Chair with category General."));
+	const TArray<UObject*> First = Made;
+	const std::vector<std::string> Saved = ContentFiles();
+	ASSERT_EQ(Saved.size(), 3u);
+
+	// Another category may not reach the assets already there.
+	ChooseCategory(TEXT("Foliage"));
+	EXPECT_EQ(ImportSelected(), AlreadyImportedText(TEXT("/Game/Props/Chair")));
+
+	int32 NumTargetImports = 0;
+	for (const UE::Host::FImportTaskRecord& Task : UE::Host::GetImportTasks())
+	{
+		NumTargetImports += Task.DestinationPath.StartsWith(TEXT("/Game/Props/"), ESearchCase::CaseSensitive) ? 1 : 0;
+	}
+	EXPECT_EQ(NumTargetImports, 1) << "the importer is not asked into a folder that holds the model";
+	EXPECT_EQ(Made, First);
+	for (UObject* Asset : First)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*Asset->GetPathName()));
+		ASSERT_TRUE(IsValid(Asset));
+		EXPECT_EQ(CategoryTag(Asset), TOptional<FString>(FString(TEXT("General"))));
+		EXPECT_FALSE(Asset->GetOutermost()->IsDirty());
+	}
+	// Both meshes keep the one LOD the first import built.
+	for (const int32 Index : { 0, 2 })
+	{
+		ASSERT_TRUE(First[Index]->IsA<UStaticMesh>());
+		const FStaticMeshRenderData* RenderData = static_cast<UStaticMesh*>(First[Index])->GetRenderData();
+		ASSERT_EQ(RenderData->LODResources.Num(), 1);
+		EXPECT_EQ(RenderData->LODResources[0].GetNumVertices(), Index == 0 ? 8 : 4);
+	}
+	EXPECT_EQ(ContentFiles(), Saved);
+
+	// The attempt ends like any other: preview off, the model still selected.
+	EXPECT_TRUE(FindButton(Window.ToSharedRef(), TEXT("Preview Asset")).IsValid());
+	EXPECT_TRUE(IsTextShown(TEXT("Preview is off. Click Preview Asset to load the selected model.")));
+	EXPECT_EQ(HighlightedRows(), TArray<FString>{ TEXT("Chair.fbx") });
+}
+
+TEST_F(ModelImport, FilesOfOneBaseNameMeetInOneFolderAndOnlyTheFirstIsImported)
+{
+	auto AddMesh = [this](UE::Host::FImportBuilder& Builder) { Made.Add(Builder.AddStaticMesh(8, 12)); };
+	MakeModel("Chair.fbx", AddMesh);
+	MakeModel("Chair.obj", AddMesh);
+	MakeModel("chair.glb", AddMesh);
+	MakeModel("Other/Chair.fbx", AddMesh);
+	ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/Props"));
+	ChooseFolder(Library / "Other");
+	ClickRow(TEXT("Chair.fbx"));
+	ASSERT_EQ(ImportSelected(), TEXT("Imported 1 asset(s) into /Game/Props/Chair with category General."));
+	ASSERT_EQ(Made.Num(), 1);
+	UObject* const FirstMesh = Made[0];
+
+	struct FCase
+	{
+		const char* Row;
+		const TCHAR* Target;
+	};
+	// The same folder in the engine's eyes: package paths ignore letter case.
+	const FCase Cases[] = {
+		{ "Chair.fbx", TEXT("/Game/Props/Chair") },
+		{ "Chair.obj", TEXT("/Game/Props/Chair") },
+		{ "chair.glb", TEXT("/Game/Props/chair") },
+	};
+	ChooseLibrary();
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Row);
+		ClickRow(FString(UTF8_TO_TCHAR(Case.Row)));
+		EXPECT_EQ(ImportSelected(), AlreadyImportedText(Case.Target));
+	}
+	EXPECT_EQ(UE::Host::GetImportTasks().Num(), 1);
+	EXPECT_EQ(Made, TArray<UObject*>{ FirstMesh });
+	EXPECT_EQ(ContentFiles(), std::vector<std::string>{ "Props/Chair/Chair.uasset" });
+}
+
+TEST_F(ModelImport, MalformedFileGetsTheImporterTextEveryTime)
+{
+	WriteFile(Library / "broken.fbx", "not a model");
+	ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/Props"));
+	ChooseLibrary();
+	ClickRow(TEXT("broken.fbx"));
+
+	const FString ImporterText = TEXT("Unreal could not import this file. Check that an importer for its format is enabled.");
+	EXPECT_EQ(ImportSelected(), ImporterText);
+	EXPECT_EQ(ImportSelected(), ImporterText) << "a failed import leaves the folder empty, so it is no repeated import";
+	EXPECT_EQ(UE::Host::GetImportTasks().Num(), 2);
+	EXPECT_TRUE(ContentFiles().empty());
+}
+
+TEST_F(ModelImport, SavedImportsSurviveEveryPurgeAndAreKnownInTheNextEditorRun)
+{
+	WriteTriangleObj("cube.obj");
+	ChooseLibrary();
+	ClickRow(TEXT("cube.obj"));
+	for (const TCHAR* Folder : { TEXT("Props"), TEXT("VelquorinPreviewArt") })
+	{
+		ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/") + Folder);
+		EXPECT_TRUE(ImportSelected().StartsWith(FString::Printf(TEXT("Imported 2 asset(s) into /Game/%s/cube with category General."), Folder), ESearchCase::CaseSensitive));
+	}
+	const std::vector<std::string> Saved = ContentFiles();
+	EXPECT_EQ(Saved, (std::vector<std::string>{ "Props/cube/cube.uasset", "Props/cube/cube_Material_1.uasset", "VelquorinPreviewArt/cube/cube.uasset",
+		"VelquorinPreviewArt/cube/cube_Material_1.uasset" }));
+
+	// Each purge empties the preview folders, and only them.
+	const auto LeaveStalePreviews = [this]()
+	{
+		WriteFile(ProjectPath("Content/VelquorinPreview/Stale.uasset"));
+		WriteFile(ProjectPath("Content/__VelquorinPreview/Stale.uasset"));
+	};
+	LeaveStalePreviews();
+	ClickButton(Window.ToSharedRef(), TEXT("X"));
+	Editor->PumpFrame();
+	Window.Reset();
+	EXPECT_EQ(ContentFiles(), Saved) << "after the window closed";
+
+	LeaveStalePreviews();
+	Editor->Exit();
+	EXPECT_EQ(ContentFiles(), Saved) << "after the editor exited";
+	Editor.reset();
+
+	LeaveStalePreviews();
+	StartEditorWithPlugin();
+	EXPECT_EQ(ContentFiles(), Saved) << "after the next start-up";
+
+	// The registry knows the saved assets from disk alone.
+	ASSERT_FALSE(IsPackageInMemory(TEXT("/Game/Props/cube/cube")));
+	TArray<FAssetData> Assets;
+	FAssetRegistryModule::GetRegistry().GetAssetsByPath(FName(TEXT("/Game/Props/cube")), Assets, true, false);
+	TArray<FString> Names;
+	for (const FAssetData& Asset : Assets)
+	{
+		Names.Add(Asset.AssetName.ToString());
+	}
+	Names.Sort();
+	EXPECT_EQ(FString::Join(Names, TEXT(", ")), TEXT("cube, cube_Material_1"));
+
+	// So the same import in the new run is a repeated one.
+	Window = OpenLibraryWindow();
+	ASSERT_TRUE(Window.IsValid());
+	Editor->PumpFrame();
+	ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/Props"));
+	ChooseLibrary();
+	ClickRow(TEXT("cube.obj"));
+	EXPECT_EQ(ImportSelected(), AlreadyImportedText(TEXT("/Game/Props/cube")));
+	EXPECT_TRUE(UE::Host::GetImportTasks().IsEmpty());
+	EXPECT_EQ(ContentFiles(), Saved);
 }

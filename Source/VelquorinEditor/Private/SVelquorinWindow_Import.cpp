@@ -3,6 +3,9 @@
 #include "VelquorinModelFile.h"
 
 #include "AssetImportTask.h"
+#include "AssetRegistry/AssetData.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetRegistry/IAssetRegistry.h"
 #include "AssetToolsModule.h"
 #include "DesktopPlatformModule.h"
 #include "Editor.h"
@@ -11,6 +14,7 @@
 #include "IDesktopPlatform.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
 #include "Styling/AppStyle.h"
 #include "Subsystems/EditorAssetSubsystem.h"
@@ -29,6 +33,33 @@
 namespace Velquorin::Private
 {
 	const TCHAR* const DefaultCategory = TEXT("General");
+
+	/** The purged preview package paths inside /Game: whatever is imported there is deleted with the previews. */
+	const TCHAR* const PreviewPackagePaths[] = { TEXT("/Game/VelquorinPreview"), TEXT("/Game/__VelquorinPreview") };
+
+	/** Whether a /Game path is a preview package path or lies below one, in any letter case, as the purge finds it. */
+	bool IsInPreviewFolder(const FString& PackagePath)
+	{
+		for (const TCHAR* PreviewPackagePath : PreviewPackagePaths)
+		{
+			// The separator is part of the prefix, so a folder such as VelquorinPreviewArt stays allowed.
+			if (PackagePath.Equals(PreviewPackagePath, ESearchCase::IgnoreCase)
+				|| PackagePath.StartsWith(FString(PreviewPackagePath) + TEXT("/"), ESearchCase::IgnoreCase))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	/** Whether the asset registry knows any asset at or below a package path, saved or still only in memory. */
+	bool HoldsAssets(const FString& PackagePath)
+	{
+		IAssetRegistry& AssetRegistry = FModuleManager::LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
+		TArray<FAssetData> Assets;
+		AssetRegistry.GetAssetsByPath(FName(*PackagePath), Assets, true, false);
+		return Assets.Num() > 0;
+	}
 }
 
 TSharedRef<SWidget> SVelquorinWindow::BuildImportPanel()
@@ -124,15 +155,16 @@ FReply SVelquorinWindow::HandleChooseDestinationClicked()
 	FPaths::NormalizeDirectoryName(Chosen);
 
 	const FString ContentPrefix = Content + TEXT("/");
+	FString ChosenPath;
 	if (Chosen.Equals(Content, ESearchCase::IgnoreCase))
 	{
-		DestinationPath = TEXT("/Game");
+		ChosenPath = TEXT("/Game");
 	}
 	else if (Chosen.StartsWith(ContentPrefix, ESearchCase::IgnoreCase))
 	{
 		FString RelativeFolder = Chosen.RightChop(ContentPrefix.Len());
 		RelativeFolder.ReplaceCharInline(TEXT('\\'), TEXT('/'), ESearchCase::CaseSensitive);
-		DestinationPath = FString(TEXT("/Game/")) + RelativeFolder;
+		ChosenPath = FString(TEXT("/Game/")) + RelativeFolder;
 	}
 	else
 	{
@@ -140,6 +172,13 @@ FReply SVelquorinWindow::HandleChooseDestinationClicked()
 		return FReply::Handled();
 	}
 
+	if (Velquorin::Private::IsInPreviewFolder(ChosenPath))
+	{
+		FMessageDialog::Open(EAppMsgType::Ok, FText::FromString(TEXT("Choose a folder outside VelquorinPreview and __VelquorinPreview. Those folders hold the library's temporary previews and are emptied when the library window closes and when the editor exits or starts, so assets imported there would be deleted.")));
+		return FReply::Handled();
+	}
+
+	DestinationPath = ChosenPath;
 	DestinationText->SetText(FText::FromString(DestinationPath));
 	return FReply::Handled();
 }
@@ -164,6 +203,11 @@ FReply SVelquorinWindow::HandleImportSelectedClicked()
 		ShowImportResultWindow(TEXT("Choose a destination inside /Game, for example /Game/Models."));
 		return FReply::Handled();
 	}
+	if (Velquorin::Private::IsInPreviewFolder(Dest))
+	{
+		ShowImportResultWindow(TEXT("Choose a destination outside /Game/VelquorinPreview and /Game/__VelquorinPreview. Those folders hold the library's temporary previews and are emptied when the library window closes and when the editor exits or starts, so assets imported there would be deleted."));
+		return FReply::Handled();
+	}
 
 	// The sanitised name has no '/' or '.', so the model's folder is always one level below the destination.
 	const FString Source = Selected[0]->FilePath;
@@ -174,6 +218,17 @@ FReply SVelquorinWindow::HandleImportSelectedClicked()
 	// No temporary preview asset stays loaded during the import, and a preview request still waiting is dropped.
 	bPreviewEnabled = false;
 	ResetPreview(false, true);
+	const TCHAR* const PreviewOffText = TEXT("Preview is off. Click Preview Asset to load the selected model.");
+
+	// The import never replaces, and with a folder already holding the assets the engine's importers either skip the
+	// file without a word or rebuild some of the user's assets in place. So an occupied folder is left alone and said so.
+	if (Velquorin::Private::HoldsAssets(Target))
+	{
+		PreviewStatusText = PreviewOffText;
+		RefreshDetailsPanel(SelectedItem);
+		ShowImportResultWindow(FString::Printf(TEXT("A model of this name is already imported into %s. Nothing was imported and nothing was replaced. To import this file, delete or move the assets in that folder, or choose another destination."), *Target));
+		return FReply::Handled();
+	}
 
 	TStrongObjectPtr<UAssetImportTask> Task(NewObject<UAssetImportTask>(GetTransientPackage()));
 	Task->Filename = Source;
@@ -187,7 +242,7 @@ FReply SVelquorinWindow::HandleImportSelectedClicked()
 	FAssetToolsModule::GetModule().Get().ImportAssetTasks({ Task.Get() });
 
 	const TArray<UObject*> Objects = Task->GetObjects();
-	PreviewStatusText = TEXT("Preview is off. Click Preview Asset to load the selected model.");
+	PreviewStatusText = PreviewOffText;
 
 	TArray<UObject*> Valid;
 	for (UObject* Object : Objects)
@@ -199,8 +254,9 @@ FReply SVelquorinWindow::HandleImportSelectedClicked()
 	}
 	const int32 NumValid = Valid.Num();
 
+	// Without the editor nothing can be tagged or saved, and the report must not read as a plain success.
 	const FString Category = SelectedCategory.IsValid() ? *SelectedCategory : FString(Velquorin::Private::DefaultCategory);
-	bool bSaved = true;
+	bool bSaved = false;
 	if (GEditor)
 	{
 		if (UEditorAssetSubsystem* EditorAssetSubsystem = GEditor->GetEditorSubsystem<UEditorAssetSubsystem>())
@@ -209,14 +265,7 @@ FReply SVelquorinWindow::HandleImportSelectedClicked()
 			{
 				EditorAssetSubsystem->SetMetadataTag(Object, FName(TEXT("VelquorinCategory")), Category);
 			}
-			if (NumValid > 0)
-			{
-				bSaved = EditorAssetSubsystem->SaveLoadedAssets(Valid, true);
-			}
-		}
-		else
-		{
-			bSaved = false;
+			bSaved = NumValid == 0 || EditorAssetSubsystem->SaveLoadedAssets(Valid, true);
 		}
 	}
 

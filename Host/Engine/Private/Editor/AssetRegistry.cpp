@@ -6,6 +6,7 @@
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/Class.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -30,6 +31,7 @@ namespace
 	class FHostAssetRegistry : public IAssetRegistry
 	{
 	public:
+		// As UAssetRegistryImpl::GetAssetsByPath: the assets in memory (EnumerateMemoryAssetsHelper), then those on disk whose package was not among them (EnumerateDiskAssets).
 		virtual bool GetAssetsByPath(FName PackagePath, TArray<FAssetData>& OutAssetData, bool bRecursive, bool bIncludeOnlyOnDiskAssets) const override
 		{
 			Queries.Add(FAssetRegistryModule::FHostQuery{ PackagePath, bRecursive, bIncludeOnlyOnDiskAssets });
@@ -93,9 +95,10 @@ namespace
 				std::getline(Stream, Line);
 				while (std::getline(Stream, Line))
 				{
+					// Only the package's objects count as its assets; its metadata lines name no class.
 					FString ClassName;
 					FString AssetName;
-					if (FString(UTF8_TO_TCHAR(Line.c_str())).Split(TEXT("\t"), &ClassName, &AssetName))
+					if (FString(UTF8_TO_TCHAR(Line.c_str())).Split(TEXT("\t"), &ClassName, &AssetName) && UClass::HostFindClass(FName(*ClassName)))
 					{
 						OutAssetData.Add(FAssetData(FName(*PackageName), FName(*FPackageName::GetLongPackagePath(PackageName)), FName(*AssetName), FName(*ClassName)));
 					}
