@@ -178,7 +178,8 @@ namespace
 						Velquorin::TestKit::ClickButton(ResultWindow, TEXT("OK"));
 					});
 					Velquorin::TestKit::ClickButton(Context.Window, TEXT("Import selected"));
-					Context.Editor.PumpFrame();				};
+					Context.Editor.PumpFrame();
+				};
 			} },
 	};
 
@@ -278,7 +279,7 @@ int main(int Argc, char** Argv)
 		Options.ProjectDir = MakeTemporaryProject();
 	}
 
-	// A step that cannot be done (no such row) is reported and fails the run, but the window is still printed.
+	// A step that cannot be done (no such row) is reported and fails the run; the steps after it are skipped, but the window is still printed.
 	int ExitCode = 0;
 	Velquorin::TestKit::SetFaultHandler([&ExitCode](const FString& Message)
 	{
@@ -307,9 +308,15 @@ int main(int Argc, char** Argv)
 		{
 			Editor.PumpFrame();
 			FRunContext Context{ Editor, Window.ToSharedRef() };
-			for (FRunStep& Step : Options.Steps)
+			for (int32 Index = 0; Index < Options.Steps.Num(); ++Index)
 			{
-				Step(Context);
+				// The steps after a failed one would act on a window the command did not ask for (a refused destination leaves the old one).
+				if (ExitCode != 0)
+				{
+					std::fprintf(stderr, "velquorin-host: %d step(s) after the failed one skipped\n", Options.Steps.Num() - Index);
+					break;
+				}
+				Options.Steps[Index](Context);
 			}
 			std::printf("%s", TCHAR_TO_UTF8(*Velquorin::TestKit::Outline(Window.ToSharedRef())));
 			Velquorin::TestKit::ClickButton(Window.ToSharedRef(), TEXT("X"));
