@@ -117,12 +117,13 @@ public:
 	 */
 	void ToggleOrbitCamera(bool bEnableOrbitCamera);
 
-	/** Whether the user wants to orbit now: the camera is locked, or Alt is held (without Ctrl or Shift) in a perspective view. */
+	/** Whether the user wants to orbit now: the camera is locked, or Alt is held in a perspective view. */
 	virtual bool ShouldOrbitCamera() const;
 
 	/** One editor frame of the client, before the viewport is drawn: leaves orbit mode unless the user is orbiting. */
 	virtual void Tick(float DeltaSeconds);
 
+	/** Whether the viewport's key state has an Alt key down. */
 	bool IsAltPressed() const
 	{
 		return bHostAltPressed;
