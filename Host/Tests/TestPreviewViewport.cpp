@@ -504,6 +504,7 @@ TEST_F(PreviewViewport, EveryFramingShowsTheMeshFromThePreviewAngleWhateverCameB
 		ViewClient.HostSetAltPressed(false);
 		Editor->PumpFrame();
 		ExpectFramedView(ViewClient, Case.Distance);
+		EXPECT_FALSE(ViewClient.bUsingOrbitCamera) << "the client's tick leaves orbit mode once Alt is let go";
 
 		ViewWindow->RequestDestroyWindow();
 		Editor->PumpFrame();

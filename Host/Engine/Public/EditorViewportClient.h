@@ -176,7 +176,10 @@ public:
 		return ViewTransformOrthographic;
 	}
 
-	/** Stand-in only: the camera the scene is drawn from, as FEditorViewportClient::CalcSceneView builds the view. */
+	/**
+	 * Stand-in only: the camera a perspective view is drawn from, as FEditorViewportClient::CalcSceneView builds the
+	 * view; an orthographic view reports its own camera transform the same way.
+	 */
 	struct FHostDrawnView
 	{
 		/** Where the scene is drawn from. */
