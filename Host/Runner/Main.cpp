@@ -60,6 +60,19 @@ namespace
 		return false;
 	}
 
+	/** Pumps frames until a requested preview import has run; one frame when none waits. */
+	void WaitForPreviewImport(FRunContext& Context)
+	{
+		for (int32 Frame = 0; Frame < FramesForPreviewImport && (Frame == 0 || IsPreviewImportPending()); ++Frame)
+		{
+			Context.Editor.PumpFrame();
+		}
+		if (IsPreviewImportPending())
+		{
+			Velquorin::TestKit::ReportFault(TEXT("The preview import did not run"));
+		}
+	}
+
 	FString MakeAbsolute(const FString& Path)
 	{
 		std::error_code Error;
@@ -97,12 +110,21 @@ namespace
 					}
 				};
 			} },
-		{ "--select", "NAME", "click the row of the list that reads NAME",
+		{ "--select", "NAME", "click the row of the list that reads NAME (with the preview on, wait for its import)",
 			[](const FString& Value) -> FRunStep
 			{
 				return [Value](FRunContext& Context)
 				{
 					Velquorin::TestKit::ClickRow(Context.Window, Value);
+					WaitForPreviewImport(Context);
+				};
+			} },
+		{ "--click", "LABEL", "press the visible button that reads LABEL",
+			[](const FString& Value) -> FRunStep
+			{
+				return [Value](FRunContext& Context)
+				{
+					Velquorin::TestKit::ClickButton(Context.Window, Value);
 					Context.Editor.PumpFrame();
 				};
 			} },
@@ -157,14 +179,7 @@ namespace
 				{
 					const bool bIsOff = Velquorin::TestKit::FindButton(Context.Window, TEXT("Preview Asset")).IsValid();
 					Velquorin::TestKit::ClickButton(Context.Window, bIsOff ? TEXT("Preview Asset") : TEXT("Hide Preview"));
-					for (int32 Frame = 0; Frame < FramesForPreviewImport && (Frame == 0 || IsPreviewImportPending()); ++Frame)
-					{
-						Context.Editor.PumpFrame();
-					}
-					if (IsPreviewImportPending())
-					{
-						Velquorin::TestKit::ReportFault(TEXT("The preview import did not run"));
-					}
+					WaitForPreviewImport(Context);
 				};
 			} },
 		{ "--import", nullptr, "press \"Import selected\", print the result window and close it with OK",

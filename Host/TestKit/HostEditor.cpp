@@ -1,5 +1,6 @@
 #include "HostEditor.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +8,7 @@
 #include "AssetToolsModule.h"
 #include "Containers/Ticker.h"
 #include "Editor.h"
+#include "EditorViewportClient.h"
 #include "Framework/Notifications/NotificationManager.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Widgets/Colors/SColorPicker.h"
@@ -19,6 +21,7 @@
 #include "MessageLogModule.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "SEditorViewport.h"
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
 #include "Subsystems/EditorAssetSubsystem.h"
@@ -71,6 +74,22 @@ namespace Velquorin::TestKit
 		bool IsType(const TSharedRef<SWidget>& Widget, const TCHAR* TypeName)
 		{
 			return Widget->GetTypeAsString().StartsWith(TypeName, ESearchCase::CaseSensitive);
+		}
+
+		/** A value rounded to one decimal, without a minus sign on zero. */
+		double RoundToOneDecimal(double Value)
+		{
+			const double Rounded = std::round(Value * 10.0) / 10.0;
+			return Rounded == 0.0 ? 0.0 : Rounded;
+		}
+
+		/** The camera a viewport draws from: the direction from it to its look-at point, degrees, and their distance. */
+		FString DescribeCamera(const FEditorViewportClient& Client)
+		{
+			const FEditorViewportClient::FHostDrawnView View = Client.HostGetDrawnView();
+			const FRotator Direction = View.GetLookAtDirection();
+			return FString::Printf(TEXT("Camera: pitch %.1f yaw %.1f distance %.1f"), RoundToOneDecimal(Direction.Pitch), RoundToOneDecimal(Direction.Yaw),
+				RoundToOneDecimal(View.GetLookAtDistance()));
 		}
 
 		void AppendOutline(const TSharedRef<SWidget>& Widget, int32 Depth, FString& OutText)
@@ -129,6 +148,16 @@ namespace Velquorin::TestKit
 			for (int32 Index = 0; Index < Children->Num(); ++Index)
 			{
 				AppendOutline(Children->GetChildAt(Index), ChildDepth, OutText);
+			}
+
+			// A 3D view shows no text; the outline says where its camera looks from.
+			if (IsType(Widget, TEXT("SVelquorinPreviewViewport")))
+			{
+				const TSharedPtr<FEditorViewportClient> Client = StaticCastSharedRef<SEditorViewport>(Widget)->GetViewportClient();
+				if (Client.IsValid())
+				{
+					AddLine(Depth, DescribeCamera(*Client));
+				}
 			}
 		}
 	}

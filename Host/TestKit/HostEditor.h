@@ -159,6 +159,6 @@ namespace Velquorin::TestKit
 	/** Clicks the first visible row under Root that reads Text; a fault if there is none. */
 	void ClickRow(const TSharedRef<SWidget>& Root, const FString& Text);
 
-	/** What a window shows, as an indented outline of its visible texts, one line each. */
+	/** What a window shows, as an indented outline of its visible texts, one line each, and where a preview viewport's camera looks from. */
 	FString Outline(const TSharedRef<SWidget>& Root);
 }

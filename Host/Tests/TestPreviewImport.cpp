@@ -1,5 +1,6 @@
 #include "LibraryPanelTest.h"
 
+#include <limits>
 #include <string>
 
 #include "Animation/AnimationAsset.h"
@@ -11,6 +12,7 @@
 #include "Engine/StaticMesh.h"
 #include "Framework/Notifications/NotificationManager.h"
 #include "HostEngine.h"
+#include "Math/BoxSphereBounds.h"
 #include "MessageLogModule.h"
 #include "Modules/ModuleManager.h"
 #include "PreviewScene.h"
@@ -622,4 +624,29 @@ TEST_F(PreviewImport, RealModelFileIsReadByTheEngineImporter)
 	EXPECT_TRUE(StatusText().IsEmpty());
 	ASSERT_NE(ShownMesh(), nullptr);
 	EXPECT_TRUE(ShownMesh()->IsA<UStaticMesh>());
+}
+
+TEST_F(PreviewImport, ModelWithVerticesAtInfinityShowsItsCountsUnderAFiniteCamera)
+{
+	AddModel("Spiky.obj", [](UE::Host::FImportBuilder& Builder)
+	{
+		const double Infinity = std::numeric_limits<double>::infinity();
+		Builder.AddStaticMesh(24, 12)->HostSetBounds(FBoxSphereBounds(FVector(-Infinity, Infinity, Infinity), FVector(Infinity), Infinity));
+	});
+	PreviewModel(TEXT("Spiky.obj"));
+	Editor->PumpFrame();
+
+	EXPECT_EQ(DetailLine(TEXT("Meshes: ")), TEXT("Meshes: 1"));
+	EXPECT_EQ(DetailLine(TEXT("Vertices: ")), TEXT("Vertices: 24"));
+	EXPECT_EQ(DetailLine(TEXT("Faces: ")), TEXT("Faces: 12"));
+	EXPECT_FALSE(IsStatusShown()) << "the mesh is shown";
+
+	// Framed as an empty mesh: the closest distance, from the preview's angle.
+	Editor->PumpFrame();
+	const FEditorViewportClient::FHostDrawnView View = Viewport->GetViewportClient()->HostGetDrawnView();
+	EXPECT_FALSE(View.Location.ContainsNaN());
+	EXPECT_FALSE(View.LookAt.ContainsNaN());
+	EXPECT_FALSE(View.Rotation.ContainsNaN());
+	EXPECT_NEAR(View.GetLookAtDistance(), 100.0, 1e-3);
+	EXPECT_TRUE(View.GetLookAtDirection().Equals(FRotator(-12.0, -35.0, 0.0), 1e-3));
 }

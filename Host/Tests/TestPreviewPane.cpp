@@ -189,14 +189,24 @@ TEST_F(PreviewPane, ResetViewReframesTheCamera)
 	FEditorViewportClient& Client = *Viewport->GetViewportClient();
 	const TSharedPtr<SButton> Reset = FindButton(Root(), TEXT("Reset view"));
 
-	// The user orbits away; "Reset view" brings the orbit framing back.
-	Client.SetViewLocation(FVector(1.0, 2.0, 3.0));
-	Client.SetViewRotation(FRotator(10.0, 20.0, 0.0));
-	Click(Reset);
+	// The user orbits away with Alt held; "Reset view" brings the orbit framing back, Alt still held or not.
+	for (const bool bAltHeld : { true, false })
+	{
+		SCOPED_TRACE(bAltHeld ? "Alt held" : "Alt let go");
+		Client.HostSetAltPressed(true);
+		ASSERT_TRUE(Client.HostOrbitDrag(30.0, -80.0));
+		Editor->PumpFrame();
+		Client.HostSetAltPressed(bAltHeld);
+		Click(Reset);
 
-	EXPECT_TRUE(Reset->HostGetLastClickReply().IsEventHandled());
-	EXPECT_NEAR(Client.GetViewLocation().Size(), 400.0, 1e-6);
-	EXPECT_TRUE(Client.GetViewRotation().Equals(FRotator(-12.0, -35.0, 0.0), 1e-6));
+		EXPECT_TRUE(Reset->HostGetLastClickReply().IsEventHandled());
+		const FEditorViewportClient::FHostDrawnView View = Client.HostGetDrawnView();
+		EXPECT_NEAR(View.GetLookAtDistance(), 400.0, 1e-6);
+		EXPECT_TRUE(View.GetLookAtDirection().Equals(FRotator(-12.0, -35.0, 0.0), 1e-6));
+		EXPECT_TRUE(View.Rotation.Equals(FRotator(-12.0, -35.0, 0.0), 1e-6));
+		Client.HostSetAltPressed(false);
+		Editor->PumpFrame();
+	}
 }
 
 TEST_F(PreviewPane, KeyLightStartsAtTheWindowsSettings)

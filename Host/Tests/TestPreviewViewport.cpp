@@ -1,5 +1,7 @@
 #include "EditorTestFixture.h"
 
+#include <limits>
+
 #include "SVelquorinPreviewViewport.h"
 
 #include "Animation/AnimSequence.h"
@@ -42,6 +44,19 @@ namespace
 	FBoxSphereBounds Bounds(const FVector& Origin, double Radius)
 	{
 		return FBoxSphereBounds(Origin, FVector(Radius * 0.5), Radius);
+	}
+
+	/** What the user sees of a framed mesh: its centre straight ahead, from the preview's angle, at that distance. */
+	void ExpectFramedView(const FEditorViewportClient& Client, double Distance)
+	{
+		const FEditorViewportClient::FHostDrawnView View = Client.HostGetDrawnView();
+		ExpectVector(View.LookAt, FVector::ZeroVector);
+		EXPECT_NEAR(View.GetLookAtDistance(), Distance, 1.e-3);
+		EXPECT_NEAR(View.GetLookAtDirection().Pitch, OrbitRotation.Pitch, 1.e-3);
+		EXPECT_NEAR(View.GetLookAtDirection().Yaw, OrbitRotation.Yaw, 1.e-3);
+		EXPECT_TRUE(View.Rotation.Equals(OrbitRotation, 1.e-3)) << "the camera faces the mesh; it looks along pitch " << View.Rotation.Pitch
+																<< ", yaw " << View.Rotation.Yaw;
+		ExpectVector(View.Location, OrbitEye(Distance));
 	}
 }
 
@@ -144,11 +159,7 @@ TEST_F(PreviewViewport, NewViewportShowsAnEmptyBlackUnlitSceneUnderTheOrbitCamer
 	EXPECT_FALSE(Client().bSetListenerPosition);
 
 	EXPECT_TRUE(Client().IsPerspective());
-	EXPECT_TRUE(Client().ShouldOrbitCamera());
-	EXPECT_TRUE(Client().GetViewRotation().Equals(OrbitRotation));
-	ExpectVector(Client().GetLookAtLocation(), FVector::ZeroVector);
-	EXPECT_NEAR(EyeDistance(), 400.0, 1.e-3);
-	ExpectVector(Client().HostGetEyeLocation(), OrbitEye(400.0));
+	ExpectFramedView(Client(), 400.0);
 
 	// No toolbar and no overlays above the view.
 	EXPECT_EQ(Viewport->HostGetViewportOverlay()->GetNumWidgets(), 0);
@@ -187,8 +198,7 @@ TEST_F(PreviewViewport, OffCentreStaticMeshIsShownCentredAtTheOrigin)
 	ExpectVector(Placed.GetScale3D(), FVector::OneVector);
 
 	// The camera looks at the centre of the mesh, framed to its size.
-	ExpectVector(Client().GetLookAtLocation(), FVector::ZeroVector);
-	ExpectVector(Client().HostGetEyeLocation(), OrbitEye(128.0));
+	ExpectFramedView(Client(), 128.0);
 	EXPECT_FALSE(Client().IsRealtime());
 }
 
@@ -213,8 +223,7 @@ TEST_F(PreviewViewport, CameraDistanceGrowsWithTheMeshButNotBelowOneHundred)
 			UObject* Mesh = bSkeletal ? static_cast<UObject*>(MakeSkeletalMesh(Bounds(FVector(5.0, 5.0, 5.0), Case.Radius)))
 									  : static_cast<UObject*>(MakeStaticMesh(Bounds(FVector(5.0, 5.0, 5.0), Case.Radius)));
 			ASSERT_TRUE(Viewport->SetPreviewAsset(Mesh, nullptr));
-			EXPECT_NEAR(EyeDistance(), Case.Distance, 1.e-3);
-			EXPECT_TRUE(Client().GetViewRotation().Equals(OrbitRotation));
+			ExpectFramedView(Client(), Case.Distance);
 		}
 	}
 }
@@ -373,32 +382,182 @@ TEST_F(PreviewViewport, ClearingStopsTheAnimationAndKeepsTheFraming)
 TEST_F(PreviewViewport, ResetCameraUndoesTheUsersOrbiting)
 {
 	ASSERT_TRUE(Viewport->SetPreviewAsset(MakeStaticMesh(Bounds(FVector(-3.0, 7.0, 1.0), 250.0)), nullptr));
+	Editor->PumpFrame();
 
-	// The user orbits, pans and zooms.
-	Client().SetViewRotation(FRotator(-60.0, 120.0, 0.0));
+	// The user orbits with Alt held, then pans and zooms.
+	Client().HostSetAltPressed(true);
+	ASSERT_TRUE(Client().HostOrbitDrag(-40.0, 150.0));
+	Client().HostSetAltPressed(false);
+	Editor->PumpFrame();
 	Client().SetLookAtLocation(FVector(40.0, -25.0, 10.0));
 	Client().SetViewLocation(FVector(300.0, 200.0, 100.0));
 	Editor->PumpFrame();
 
 	Viewport->ResetCamera();
-	EXPECT_TRUE(Client().GetViewRotation().Equals(OrbitRotation));
-	ExpectVector(Client().GetLookAtLocation(), FVector::ZeroVector);
-	ExpectVector(Client().HostGetEyeLocation(), OrbitEye(800.0));
-	EXPECT_TRUE(Client().ShouldOrbitCamera());
+	ExpectFramedView(Client(), 800.0);
 	EXPECT_TRUE(DrawsNextFrame());
 	EXPECT_EQ(MeshComponents().Num(), 1) << "the mesh stays";
+}
+
+TEST_F(PreviewViewport, EveryFramingShowsTheMeshFromThePreviewAngleWhateverCameBefore)
+{
+	/** What happens to a viewport before the view is read, and the distance it must then show. */
+	struct FCase
+	{
+		const char* Name;
+		TFunction<void(SVelquorinPreviewViewport&, FEditorViewportClient&)> Steps;
+		double Distance;
+	};
+	Velquorin::TestKit::FHostEditor& Kit = *Editor;
+	auto Orbit = [&Kit](FEditorViewportClient& InClient)
+	{
+		Kit.PumpFrame();
+		InClient.HostSetAltPressed(true);
+		ASSERT_TRUE(InClient.HostOrbitDrag(25.0, 110.0));
+		Kit.PumpFrame();
+	};
+	const FCase Cases[] = {
+		{ "the first mesh, framed in the frame the viewport was made",
+			[](SVelquorinPreviewViewport& View, FEditorViewportClient&) { View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr); },
+			320.0 },
+		{ "the first mesh, framed a frame later",
+			[&Kit](SVelquorinPreviewViewport& View, FEditorViewportClient&)
+			{
+				Kit.PumpFrame();
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr);
+			},
+			320.0 },
+		{ "a second mesh in the same frame",
+			[](SVelquorinPreviewViewport& View, FEditorViewportClient&)
+			{
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr);
+				View.SetPreviewAsset(MakeSkeletalMesh(Bounds(FVector(1.0, 2.0, 3.0), 250.0)), nullptr);
+			},
+			800.0 },
+		{ "a second mesh after a frame",
+			[&Kit](SVelquorinPreviewViewport& View, FEditorViewportClient&)
+			{
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr);
+				Kit.PumpFrame();
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 250.0)), nullptr);
+			},
+			800.0 },
+		{ "\"Reset view\" in the frame of a framing",
+			[](SVelquorinPreviewViewport& View, FEditorViewportClient&)
+			{
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr);
+				View.ResetCamera();
+			},
+			320.0 },
+		{ "\"Reset view\" after an orbit, Alt still held",
+			[&Orbit](SVelquorinPreviewViewport& View, FEditorViewportClient& InClient)
+			{
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr);
+				Orbit(InClient);
+				View.ResetCamera();
+			},
+			320.0 },
+		{ "\"Reset view\" after an orbit, Alt let go in the same frame",
+			[&Orbit](SVelquorinPreviewViewport& View, FEditorViewportClient& InClient)
+			{
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr);
+				Orbit(InClient);
+				InClient.HostSetAltPressed(false);
+				View.ResetCamera();
+			},
+			320.0 },
+		{ "\"Reset view\" after an orbit, Alt let go a frame earlier",
+			[&Orbit, &Kit](SVelquorinPreviewViewport& View, FEditorViewportClient& InClient)
+			{
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr);
+				Orbit(InClient);
+				InClient.HostSetAltPressed(false);
+				Kit.PumpFrame();
+				View.ResetCamera();
+			},
+			320.0 },
+		{ "a next mesh while Alt is held",
+			[&Orbit](SVelquorinPreviewViewport& View, FEditorViewportClient& InClient)
+			{
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr);
+				Orbit(InClient);
+				View.SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 250.0)), nullptr);
+			},
+			800.0 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+
+		// A viewport of its own, made in this frame as the preview panel makes it.
+		const TSharedRef<SVelquorinPreviewViewport> View = SNew(SVelquorinPreviewViewport);
+		const TSharedRef<SWindow> ViewWindow = SNew(SWindow)[View];
+		FSlateApplication::Get().AddWindow(ViewWindow);
+		FEditorViewportClient& ViewClient = *View->GetViewportClient();
+
+		Case.Steps(*View, ViewClient);
+		ExpectFramedView(ViewClient, Case.Distance);
+
+		// Frames later, with Alt held or let go, the view stays.
+		Editor->PumpFrame();
+		ExpectFramedView(ViewClient, Case.Distance);
+		ViewClient.HostSetAltPressed(false);
+		Editor->PumpFrame();
+		ExpectFramedView(ViewClient, Case.Distance);
+		EXPECT_FALSE(ViewClient.bUsingOrbitCamera) << "the client's tick leaves orbit mode once Alt is let go";
+
+		ViewWindow->RequestDestroyWindow();
+		Editor->PumpFrame();
+	}
+}
+
+TEST_F(PreviewViewport, BoundsThatAreNotFiniteFrameTheMeshAsAnEmptyOne)
+{
+	const double Infinity = std::numeric_limits<double>::infinity();
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	struct FCase
+	{
+		const char* Name;
+		FBoxSphereBounds MeshBounds;
+	};
+	const FCase Cases[] = {
+		{ "vertices at infinity", FBoxSphereBounds(FVector(-Infinity, Infinity, Infinity), FVector(Infinity), Infinity) },
+		{ "an infinite radius", FBoxSphereBounds(FVector(10.0, 0.0, 0.0), FVector(5.0), Infinity) },
+		{ "an origin that is not a number", FBoxSphereBounds(FVector(NaN, 0.0, 0.0), FVector(5.0), 8.0) },
+		{ "a radius too large to frame", FBoxSphereBounds(FVector(10.0, 0.0, 0.0), FVector(1.e38), 1.e39) },
+	};
+	for (const FCase& Case : Cases)
+	{
+		for (const bool bSkeletal : { false, true })
+		{
+			SCOPED_TRACE(testing::Message() << Case.Name << (bSkeletal ? ", skeletal" : ", static"));
+			UObject* Mesh = bSkeletal ? static_cast<UObject*>(MakeSkeletalMesh(Case.MeshBounds)) : static_cast<UObject*>(MakeStaticMesh(Case.MeshBounds));
+			ASSERT_TRUE(Viewport->SetPreviewAsset(Mesh, nullptr));
+
+			const TArray<UMeshComponent*> Shown = MeshComponents();
+			ASSERT_EQ(Shown.Num(), 1);
+			ExpectVector(Shown[0]->GetRelativeLocation(), FVector::ZeroVector);
+			ExpectFramedView(Client(), 100.0);
+
+			Editor->PumpFrame();
+			Viewport->ResetCamera();
+			ExpectFramedView(Client(), 100.0);
+		}
+	}
 }
 
 TEST_F(PreviewViewport, ResetCameraInAnOrthographicViewFramesTheOrthographicCamera)
 {
 	ASSERT_TRUE(Viewport->SetPreviewAsset(MakeStaticMesh(Bounds(FVector::ZeroVector, 100.0)), nullptr));
+	Editor->PumpFrame();
+	const FViewportCameraTransform Perspective = Client().HostGetPerspectiveTransform();
 	Client().SetViewportType(LVT_OrthoXY);
 	Client().SetViewRotation(FRotator(-90.0, 0.0, 0.0));
 
 	Viewport->ResetCamera();
-	EXPECT_TRUE(Client().HostGetOrthographicTransform().GetRotation().Equals(OrbitRotation));
-	EXPECT_NEAR(EyeDistance(), 320.0, 1.e-3);
-	EXPECT_TRUE(Client().HostGetPerspectiveTransform().GetRotation().Equals(OrbitRotation)) << "the perspective camera keeps its framing";
+	ExpectFramedView(Client(), 320.0);
+	EXPECT_TRUE(Client().HostGetPerspectiveTransform().GetRotation().Equals(Perspective.GetRotation())) << "the perspective camera keeps its framing";
+	ExpectVector(Client().HostGetPerspectiveTransform().GetLocation(), Perspective.GetLocation());
 }
 
 TEST_F(PreviewViewport, ViewModeChangesTheRenderingAtOnce)

@@ -76,7 +76,10 @@ public:
 	/** The view mode of the current kind of view. */
 	EViewModeIndex GetViewMode() const;
 
-	/** Puts the camera DistanceToCamera back from LookAtPoint along the current view direction, and looks at that point. */
+	/**
+	 * Puts the camera DistanceToCamera back from LookAtPoint along the stored rotation, read as a camera's own rotation
+	 * even while orbiting, and looks at that point.
+	 */
 	void SetViewLocationForOrbiting(const FVector& LookAtPoint, float DistanceToCamera = 256.f);
 
 	void SetViewLocation(const FVector& NewLocation)
@@ -84,12 +87,13 @@ public:
 		GetViewTransform().SetLocation(NewLocation);
 	}
 
+	/** Writes the stored rotation: the camera's own while not orbiting, the orbit angles while orbiting. */
 	void SetViewRotation(const FRotator& NewRotation)
 	{
 		GetViewTransform().SetRotation(NewRotation);
 	}
 
-	/** With bRecalculateView the camera turns to face the new point from where it is. */
+	/** With bRecalculateView the camera moves and turns as the orbit about the new point puts it. */
 	void SetLookAtLocation(const FVector& LookAt, bool bRecalculateView = false);
 
 	const FVector& GetViewLocation() const
@@ -107,12 +111,22 @@ public:
 		return GetViewTransform().GetLookAt();
 	}
 
-	/** Does nothing when the orbit state would not change. */
+	/**
+	 * Switches between the camera's own rotation and orbit angles about the look-at point, converting the stored
+	 * rotation and location through the orbit. Does nothing when the orbit state would not change.
+	 */
 	void ToggleOrbitCamera(bool bEnableOrbitCamera);
 
-	bool ShouldOrbitCamera() const
+	/** Whether the user wants to orbit now: the camera is locked, or Alt is held in a perspective view. */
+	virtual bool ShouldOrbitCamera() const;
+
+	/** One editor frame of the client, before the viewport is drawn: leaves orbit mode unless the user is orbiting. */
+	virtual void Tick(float DeltaSeconds);
+
+	/** Whether the viewport's key state has an Alt key down. */
+	bool IsAltPressed() const
 	{
-		return bUsingOrbitCamera;
+		return bHostAltPressed;
 	}
 
 	bool IsPerspective() const
@@ -163,10 +177,49 @@ public:
 	}
 
 	/**
-	 * Stand-in only: the point the view is rendered from. With the orbit camera that is the look-at point
-	 * moved back along the view rotation by the camera's distance from it; otherwise the view location.
+	 * Stand-in only: the camera a perspective view is drawn from, as FEditorViewportClient::CalcSceneView builds the
+	 * view; an orthographic view reports its own camera transform the same way.
 	 */
+	struct FHostDrawnView
+	{
+		/** Where the scene is drawn from. */
+		FVector Location = FVector::ZeroVector;
+
+		/** The rotation of the drawn camera, degrees. */
+		FRotator Rotation = FRotator::ZeroRotator;
+
+		FVector LookAt = FVector::ZeroVector;
+
+		/** Pitch and yaw, degrees, of the direction from Location to LookAt; no roll. */
+		FRotator GetLookAtDirection() const
+		{
+			return (LookAt - Location).ToOrientationRotator();
+		}
+
+		/** Distance from Location to LookAt, world units. */
+		double GetLookAtDistance() const
+		{
+			return (LookAt - Location).Size();
+		}
+	};
+
+	/** Stand-in only: while orbiting, the camera of the orbit about the look-at point; otherwise the stored camera. */
+	FHostDrawnView HostGetDrawnView() const;
+
+	/** Stand-in only: the point the view is drawn from (HostGetDrawnView's Location). */
 	FVector HostGetEyeLocation() const;
+
+	/** Stand-in only: the user holds Alt (true) or lets go of it, as the viewport's key state reports it. */
+	void HostSetAltPressed(bool bPressed)
+	{
+		bHostAltPressed = bPressed;
+	}
+
+	/**
+	 * Stand-in only: the user drags with Alt and the left mouse button, turning the drawn view by that much, degrees. Only while
+	 * ShouldOrbitCamera(), as the engine orbits only then; false, with nothing changed, otherwise.
+	 */
+	bool HostOrbitDrag(double DeltaPitch, double DeltaYaw);
 
 	/** Stand-in only: how often Invalidate was called. */
 	int32 HostGetInvalidateCount() const
@@ -208,13 +261,18 @@ protected:
 	FViewportCameraTransform ViewTransformPerspective;
 	FViewportCameraTransform ViewTransformOrthographic;
 	bool bIsRealtime = false;
+	bool bCameraLock = false;
 	FPreviewScene* PreviewScene = nullptr;
 	TWeakPtr<SEditorViewport> EditorViewportWidget;
 
 private:
+	/** Leaves orbit mode in a perspective view while the user is not orbiting. */
+	void UpdateCameraMovement(float DeltaTime);
+
 	EViewModeIndex PerspViewModeIndex = VMI_Lit;
 	EViewModeIndex OrthoViewModeIndex = VMI_BrushWireframe;
 	bool bHostDisplayInvalid = true;
+	bool bHostAltPressed = false;
 	int32 InvalidateCount = 0;
 	int32 DrawCount = 0;
 };

@@ -29,6 +29,22 @@ namespace Velquorin::Private
 
 	/** The camera never comes closer than this, so tiny meshes stay in view. */
 	constexpr double MinFramingDistance = 100.0;
+
+	/**
+	 * The bounds to place and frame the mesh by. Vertices at infinity give bounds that would put NaN or infinity
+	 * into the transform and the camera, and a blank view; such a mesh is framed as an empty one.
+	 */
+	FBoxSphereBounds GetFramingBounds(const FBoxSphereBounds& MeshBounds)
+	{
+		const FBoxSphereBounds EmptyBounds(FVector::ZeroVector, FVector::ZeroVector, 0.0);
+		if (MeshBounds.ContainsNaN())
+		{
+			return EmptyBounds;
+		}
+		// Finite bounds can still be too large for the single-precision distance.
+		const float Distance = static_cast<float>(MeshBounds.SphereRadius * FramingFactor);
+		return FMath::IsFinite(Distance) ? MeshBounds : EmptyBounds;
+	}
 }
 
 SVelquorinPreviewViewport::~SVelquorinPreviewViewport()
@@ -72,6 +88,11 @@ void SVelquorinPreviewViewport::PopulateViewportOverlays(TSharedRef<SOverlay>)
 
 void SVelquorinPreviewViewport::ApplyOrbitFraming()
 {
+	// While orbiting, the client stores orbit angles rather than the camera's own rotation, and the steps below
+	// would then show the far side. The client leaves orbit mode only on its tick, and not while Alt is held,
+	// so framing leaves it first, whatever happened since the last frame.
+	ViewportClient->ToggleOrbitCamera(false);
+
 	// The client writes rotation and look-at into whichever camera it uses now, perspective or orthographic.
 	ViewportClient->SetViewLocationForOrbiting(OrbitLookAt, OrbitDistance);
 	ViewportClient->SetViewRotation(Velquorin::Private::OrbitViewRotation);
@@ -108,7 +129,7 @@ bool SVelquorinPreviewViewport::SetPreviewAsset(UObject* Mesh, UAnimationAsset* 
 	{
 		UStaticMeshComponent* Component = NewObject<UStaticMeshComponent>(GetTransientPackage(), NAME_None, RF_Transient);
 		Component->SetStaticMesh(StaticMesh);
-		Bounds = StaticMesh->GetBounds();
+		Bounds = Velquorin::Private::GetFramingBounds(StaticMesh->GetBounds());
 		// Moved by minus the bounds' origin, so the centre of the mesh sits at the world origin.
 		PreviewScene->AddComponent(Component, FTransform(FQuat::Identity, -Bounds.Origin, FVector::OneVector));
 		PreviewComponent = Component;
@@ -117,7 +138,7 @@ bool SVelquorinPreviewViewport::SetPreviewAsset(UObject* Mesh, UAnimationAsset* 
 	{
 		USkeletalMeshComponent* Component = NewObject<USkeletalMeshComponent>(GetTransientPackage(), NAME_None, RF_Transient);
 		Component->SetSkeletalMesh(SkeletalMesh, true);
-		Bounds = SkeletalMesh->GetBounds();
+		Bounds = Velquorin::Private::GetFramingBounds(SkeletalMesh->GetBounds());
 		PreviewScene->AddComponent(Component, FTransform(FQuat::Identity, -Bounds.Origin, FVector::OneVector));
 		PreviewComponent = Component;
 		PlayAnimation(Animation);

@@ -32,7 +32,8 @@ public:
 
 	/**
 	 * Replaces the shown mesh with Mesh, centred at the origin and framed by the camera; a skeletal mesh
-	 * also starts Animation. False, with the viewport left empty, when Mesh is neither a static nor a skeletal mesh.
+	 * also starts Animation. A mesh whose bounds are not finite is placed and framed as an empty one. False, with
+	 * the viewport left empty, when Mesh is neither a static nor a skeletal mesh.
 	 */
 	bool SetPreviewAsset(UObject* Mesh, UAnimationAsset* Animation);
 

@@ -1,6 +1,50 @@
 #include "EditorViewportClient.h"
 #include "SEditorViewport.h"
+#include "Math/UnrealMathUtility.h"
 #include "Widgets/SOverlay.h"
+
+namespace
+{
+	double Dot(const FVector& A, const FVector& B)
+	{
+		return A.X * B.X + A.Y * B.Y + A.Z * B.Z;
+	}
+
+	/** FMatrix::Rotator: pitch and yaw from where the X axis points, roll from where the Z axis ends up. */
+	FRotator RotatorFromAxes(const FVector& XAxis, const FVector& YAxis, const FVector& ZAxis)
+	{
+		FRotator Result(
+			FMath::RadiansToDegrees(FMath::Atan2(XAxis.Z, FMath::Sqrt(XAxis.X * XAxis.X + XAxis.Y * XAxis.Y))),
+			FMath::RadiansToDegrees(FMath::Atan2(XAxis.Y, XAxis.X)),
+			0.0);
+		const double YawRadians = FMath::DegreesToRadians(Result.Yaw);
+		const FVector UnrolledYAxis(-FMath::Sin(YawRadians), FMath::Cos(YawRadians), 0.0);
+		Result.Roll = FMath::RadiansToDegrees(FMath::Atan2(Dot(ZAxis, UnrolledYAxis), Dot(YAxis, UnrolledYAxis)));
+		return Result;
+	}
+
+	/**
+	 * The camera that the inverse of FViewportCameraTransform::ComputeOrbitMatrix places: the stored rotation read as
+	 * orbit angles (yaw, then pitch as a roll about X, then the camera's distance back along Y, then a quarter turn
+	 * of yaw), so the camera looks along pitch P and yaw 90 - Y from that distance behind the look-at point.
+	 */
+	void ComputeOrbitCamera(const FViewportCameraTransform& Transform, FVector& OutLocation, FRotator& OutRotation)
+	{
+		const double PitchRadians = FMath::DegreesToRadians(Transform.GetRotation().Pitch);
+		const double YawRadians = FMath::DegreesToRadians(Transform.GetRotation().Yaw);
+		const double SP = FMath::Sin(PitchRadians);
+		const double CP = FMath::Cos(PitchRadians);
+		const double SY = FMath::Sin(YawRadians);
+		const double CY = FMath::Cos(YawRadians);
+		const FVector XAxis(CP * SY, CP * CY, SP);
+		const FVector YAxis(-CY, SY, 0.0);
+		const FVector ZAxis(-SP * SY, -SP * CY, CP);
+
+		const double Distance = (Transform.GetLocation() - Transform.GetLookAt()).Size();
+		OutLocation = Transform.GetLookAt() - XAxis * Distance;
+		OutRotation = RotatorFromAxes(XAxis, YAxis, ZAxis);
+	}
+}
 
 FEditorViewportClient::FEditorViewportClient(FEditorModeTools*, FPreviewScene* InPreviewScene, const TWeakPtr<SEditorViewport>& InEditorViewportWidget)
 	: PreviewScene(InPreviewScene)
@@ -34,6 +78,7 @@ EViewModeIndex FEditorViewportClient::GetViewMode() const
 	return IsPerspective() ? PerspViewModeIndex : OrthoViewModeIndex;
 }
 
+// FEditorViewportClient::SetViewLocationForOrbiting: the stored rotation's forward axis, orbiting or not.
 void FEditorViewportClient::SetViewLocationForOrbiting(const FVector& LookAtPoint, float DistanceToCamera)
 {
 	const FVector CameraDirection = GetViewRotation().Vector();
@@ -41,25 +86,79 @@ void FEditorViewportClient::SetViewLocationForOrbiting(const FVector& LookAtPoin
 	SetLookAtLocation(LookAtPoint);
 }
 
+// FEditorViewportClient::SetLookAtLocation: recalculating puts the camera where the orbit about the new point does.
 void FEditorViewportClient::SetLookAtLocation(const FVector& LookAt, bool bRecalculateView)
 {
-	GetViewTransform().SetLookAt(LookAt);
+	FViewportCameraTransform& Transform = GetViewTransform();
+	Transform.SetLookAt(LookAt);
 	if (bRecalculateView)
 	{
-		const FVector ToLookAt = LookAt - GetViewLocation();
-		if (!ToLookAt.IsZero())
-		{
-			GetViewTransform().SetRotation(ToLookAt.ToOrientationRotator());
-		}
+		FVector Location;
+		FRotator Rotation;
+		ComputeOrbitCamera(Transform, Location, Rotation);
+		Transform.SetRotation(Rotation);
+		Transform.SetLocation(Location);
 	}
 }
 
+// FEditorViewportClient::ToggleOrbitCamera: both ways the stored rotation and location become the orbit's camera.
+// The engine's other path for entering with an upside-down camera is left out; framing enters from upright views.
 void FEditorViewportClient::ToggleOrbitCamera(bool bEnableOrbitCamera)
 {
 	if (bUsingOrbitCamera != bEnableOrbitCamera)
 	{
+		FViewportCameraTransform& Transform = GetViewTransform();
 		bUsingOrbitCamera = bEnableOrbitCamera;
+
+		FVector Location;
+		FRotator Rotation;
+		ComputeOrbitCamera(Transform, Location, Rotation);
+		Transform.SetRotation(Rotation);
+		Transform.SetLocation(Location);
 	}
+}
+
+// FEditorViewportClient::ShouldOrbitCamera with the default orbit controls; the stand-in has no flight camera,
+// Ctrl or Shift.
+bool FEditorViewportClient::ShouldOrbitCamera() const
+{
+	if (bCameraLock)
+	{
+		return true;
+	}
+	return IsAltPressed() && IsPerspective();
+}
+
+// FEditorViewportClient::Tick, which UEditorEngine::Tick runs for each visible client before Slate draws it.
+void FEditorViewportClient::Tick(float DeltaSeconds)
+{
+	UpdateCameraMovement(DeltaSeconds);
+}
+
+// FEditorViewportClient::UpdateCameraMovement: a perspective camera the user is not orbiting leaves orbit mode.
+void FEditorViewportClient::UpdateCameraMovement(float)
+{
+	if (IsPerspective() && !ShouldOrbitCamera())
+	{
+		ToggleOrbitCamera(false);
+	}
+}
+
+// FEditorViewportClient::InputAxisForOrbit in orbit rotation mode: orbit on, the angles turned, the eye moved onto the orbit.
+bool FEditorViewportClient::HostOrbitDrag(double DeltaPitch, double DeltaYaw)
+{
+	if (!ShouldOrbitCamera())
+	{
+		return false;
+	}
+	ToggleOrbitCamera(true);
+	SetViewRotation(GetViewRotation() + FRotator(DeltaPitch, -DeltaYaw, 0.0));
+	FVector Location;
+	FRotator Rotation;
+	ComputeOrbitCamera(GetViewTransform(), Location, Rotation);
+	SetViewLocation(Location);
+	Invalidate();
+	return true;
 }
 
 void FEditorViewportClient::SetViewportType(ELevelViewportType InViewportType)
@@ -74,15 +173,28 @@ void FEditorViewportClient::Invalidate(bool, bool)
 	bHostDisplayInvalid = true;
 }
 
-FVector FEditorViewportClient::HostGetEyeLocation() const
+// FEditorViewportClient::CalcSceneView with CalcViewRotationMatrix: while orbiting the view matrix is the orbit
+// matrix itself; otherwise the stored location and rotation.
+FEditorViewportClient::FHostDrawnView FEditorViewportClient::HostGetDrawnView() const
 {
 	const FViewportCameraTransform& Transform = GetViewTransform();
-	if (!bUsingOrbitCamera)
+	FHostDrawnView View;
+	View.LookAt = Transform.GetLookAt();
+	if (bUsingOrbitCamera)
 	{
-		return Transform.GetLocation();
+		ComputeOrbitCamera(Transform, View.Location, View.Rotation);
 	}
-	const double Distance = (Transform.GetLocation() - Transform.GetLookAt()).Size();
-	return Transform.GetLookAt() - Transform.GetRotation().Vector() * Distance;
+	else
+	{
+		View.Location = Transform.GetLocation();
+		View.Rotation = Transform.GetRotation();
+	}
+	return View;
+}
+
+FVector FEditorViewportClient::HostGetEyeLocation() const
+{
+	return HostGetDrawnView().Location;
 }
 
 void FEditorViewportClient::HostDrawFrame()
@@ -127,13 +239,15 @@ void SEditorViewport::Construct(const FArguments&)
 	PopulateViewportOverlays(ViewportOverlay.ToSharedRef());
 }
 
-void SEditorViewport::Tick(const FGeometry&, const double InCurrentTime, const float)
+void SEditorViewport::Tick(const FGeometry&, const double InCurrentTime, const float InDeltaTime)
 {
 	LastTickTime = InCurrentTime;
 
-	// The engine's scene viewport draws during the Slate paint; the stand-in draws once per tick.
+	// The engine ticks the visible client in its own tick and draws it during the Slate paint, both once a frame;
+	// the stand-in does both in the widget's tick.
 	if (Client.IsValid())
 	{
+		Client->Tick(InDeltaTime);
 		Client->HostDrawFrame();
 	}
 }

@@ -26,5 +26,11 @@ namespace UE::Math
 			, SphereRadius(InSphereRadius)
 		{
 		}
+
+		/** Whether the origin, the extent or the radius holds a NaN or an infinity. */
+		bool ContainsNaN() const
+		{
+			return Origin.ContainsNaN() || BoxExtent.ContainsNaN() || !std::isfinite(SphereRadius);
+		}
 	};
 }

@@ -51,6 +51,12 @@ namespace UE::Math
 				&& std::abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
 		}
 
+		/** Whether any component is NaN or infinite. */
+		bool ContainsNaN() const
+		{
+			return !std::isfinite(Pitch) || !std::isfinite(Yaw) || !std::isfinite(Roll);
+		}
+
 		/** The unit vector this rotation points the X axis along. */
 		TVector<T> Vector() const
 		{

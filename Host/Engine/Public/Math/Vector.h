@@ -53,6 +53,12 @@ namespace UE::Math
 			return std::abs(X - V.X) <= Tolerance && std::abs(Y - V.Y) <= Tolerance && std::abs(Z - V.Z) <= Tolerance;
 		}
 
+		/** Whether any component is NaN or infinite. */
+		bool ContainsNaN() const
+		{
+			return !std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(Z);
+		}
+
 		bool IsZero() const
 		{
 			return X == T(0) && Y == T(0) && Z == T(0);
