@@ -321,6 +321,11 @@ int main(int Argc, char** Argv)
 			ExitCode = 1;
 		}
 		Editor.Exit();
+
+		// Whatever a run previewed must be gone once the editor has exited.
+		const Velquorin::TestKit::FPreviewLeftovers Leftovers = Velquorin::TestKit::CountPreviewLeftovers();
+		std::printf("Left behind: %d objects, %d files\n", Leftovers.NumObjects, Leftovers.NumFiles);
+		ExitCode = Leftovers.NumObjects + Leftovers.NumFiles > 0 ? 1 : ExitCode;
 	}
 	Velquorin::TestKit::SetFaultHandler(nullptr);
 
