@@ -2,11 +2,16 @@
 
 #include <filesystem>
 
+#include "SVelquorinWindow.h"
+#include "VelquorinPreviewAssets.h"
+
 #include "Animation/AnimationAsset.h"
 #include "Editor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "HostEngine.h"
 #include "Misc/CoreDelegates.h"
+#include "Subsystems/AssetEditorSubsystem.h"
+#include "UObject/Package.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SComboBox.h"
 #include "Widgets/SWindow.h"
@@ -231,4 +236,24 @@ TEST_F(PreviewLifecycle, ClosingPurgesWithinTheClickAndTheWindowIsGoneWhenItRetu
 	Window.Reset();
 	Editor->Exit();
 	ExpectNothingLeftBehind();
+}
+
+TEST_F(PreviewLifecycle, OnceTheSubsystemsAreGoneOnlyObjectsOfTransientPackagesAreDeleted)
+{
+	UObject* const Asset = MakeAsset(TEXT("/Game/__VelquorinPreview/Kept/Chair"));
+	UObject* const Transient = MakeAsset(TEXT("/Game/__VelquorinPreview/Preview_1/Mesh"));
+	Transient->GetOutermost()->SetFlags(RF_Transient);
+	WriteFile(ProjectPath("Content/VelquorinPreview/old.bin"));
+
+	// As at exit, after UEditorEngine::PreExit: deleting an asset now would crash the editor.
+	GEditor->PreExit();
+	ASSERT_EQ(GEditor->GetEditorSubsystem<UAssetEditorSubsystem>(), nullptr);
+
+	StaticCastSharedRef<SVelquorinWindow>(Window.ToSharedRef())->DeletePreviewObjects({ Asset, Transient });
+	EXPECT_FALSE(IsPackageInMemory(TEXT("/Game/__VelquorinPreview/Preview_1/Mesh")));
+	EXPECT_TRUE(IsPackageInMemory(TEXT("/Game/__VelquorinPreview/Kept/Chair")));
+
+	Velquorin::PurgePreviewAssets(true);
+	EXPECT_TRUE(IsPackageInMemory(TEXT("/Game/__VelquorinPreview/Kept/Chair")));
+	EXPECT_EQ(CountPreviewLeftovers().NumFiles, 0);
 }

@@ -506,15 +506,22 @@ void SVelquorinWindow::DeletePreviewObjects(const TArray<UObject*>& Objects)
 
 	for (UObject* Object : Objects)
 	{
-		// Preview packages are transient, so their objects are no assets; anything else waits for the editor.
-		if (!IsValid(Object) || (Object->IsAsset() && !bCanDeleteAssets))
+		if (!IsValid(Object))
+		{
+			continue;
+		}
+
+		// The delete unloads the object's package and closes the editors of every asset in it. Nothing in a
+		// transient package, as every preview package is, is an asset; anything else waits for the editor.
+		UPackage* Package = Object->GetOutermost();
+		if (Package && !Package->HasAnyFlags(RF_Transient) && !bCanDeleteAssets)
 		{
 			continue;
 		}
 
 		ObjectsToDelete.Add(Object);
 
-		if (UPackage* Package = Object->GetOutermost())
+		if (Package)
 		{
 			Package->SetDirtyFlag(false);
 		}
