@@ -325,7 +325,10 @@ int main(int Argc, char** Argv)
 		// Whatever a run previewed must be gone once the editor has exited.
 		const Velquorin::TestKit::FPreviewLeftovers Leftovers = Velquorin::TestKit::CountPreviewLeftovers();
 		std::printf("Left behind: %d objects, %d files\n", Leftovers.NumObjects, Leftovers.NumFiles);
-		ExitCode = Leftovers.NumObjects + Leftovers.NumFiles > 0 ? 1 : ExitCode;
+		if (Leftovers.NumObjects + Leftovers.NumFiles > 0)
+		{
+			Velquorin::TestKit::ReportFault(TEXT("The preview left objects or files behind"));
+		}
 	}
 	Velquorin::TestKit::SetFaultHandler(nullptr);
 
