@@ -59,7 +59,7 @@ namespace Velquorin::TestKit
 		/** Loads and starts the plug-in's module through the module manager, as the editor does. */
 		IModuleInterface* LoadPlugin();
 
-		/** One engine frame: Slate ticks (closing windows asked to close), the core ticker, then garbage collection. */
+		/** One engine frame: Slate ticks, the core ticker, then garbage collection. */
 		void PumpFrame(float DeltaTime = 1.0f / 60.0f);
 
 		/** Builds the Level Editor's play toolbar as the editor shows it. */
