@@ -343,6 +343,14 @@ int main(int Argc, char** Argv)
 			ExitCode = 1;
 		}
 		Editor.Exit();
+
+		// Whatever a run previewed must be gone once the editor has exited.
+		const Velquorin::TestKit::FPreviewLeftovers Leftovers = Velquorin::TestKit::CountPreviewLeftovers();
+		std::printf("Left behind: %d objects, %d files\n", Leftovers.NumObjects, Leftovers.NumFiles);
+		if (Leftovers.NumObjects + Leftovers.NumFiles > 0)
+		{
+			Velquorin::TestKit::ReportFault(TEXT("The preview left objects or files behind"));
+		}
 	}
 	Velquorin::TestKit::SetFaultHandler(nullptr);
 

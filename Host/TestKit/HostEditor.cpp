@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetToolsModule.h"
@@ -24,6 +26,7 @@
 #include "SEditorViewport.h"
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
+#include "Subsystems/AssetEditorSubsystem.h"
 #include "Subsystems/EditorAssetSubsystem.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
@@ -192,6 +195,7 @@ namespace Velquorin::TestKit
 		GEditor = NewObject<UEditorEngine>(GetTransientPackage(), FName(TEXT("EditorEngine")));
 		GEditor->AddToRoot();
 		GEditor->HostAddEditorSubsystem(NewObject<UEditorAssetSubsystem>(GEditor, FName(TEXT("EditorAssetSubsystem"))));
+		GEditor->HostAddEditorSubsystem(NewObject<UAssetEditorSubsystem>(GEditor, FName(TEXT("AssetEditorSubsystem"))));
 
 		FModuleManager& ModuleManager = FModuleManager::Get();
 		ModuleManager.HostReset();
@@ -240,6 +244,8 @@ namespace Velquorin::TestKit
 		FSlateNotificationManager::Get().HostReset();
 		FCoreDelegates::OnPreExit.Clear();
 		FCoreDelegates::OnExit.Clear();
+		FCoreDelegates::OnEnginePreExit.Clear();
+		FEditorDelegates::OnShutdownPostPackagesSaved.Clear();
 	}
 
 	IModuleInterface* FHostEditor::LoadPlugin()
@@ -300,9 +306,22 @@ namespace Velquorin::TestKit
 		return DesktopPlatformModule ? DesktopPlatformModule->HostGetDirectoryDialogs() : TArray<FDesktopPlatformModule::FHostDirectoryDialog>();
 	}
 
-	void FHostEditor::Exit()
+	void FHostEditor::Exit(bool bThroughMainFrame)
 	{
 		bExited = true;
+		if (bThroughMainFrame)
+		{
+			// FMainFrameHandler::ShutDownEditor, once the user has answered the save prompt; the engine loop
+			// exits on the next frame's "QUIT_EDITOR".
+			FEditorDelegates::OnShutdownPostPackagesSaved.Broadcast();
+			PumpFrame();
+		}
+
+		// FEngineLoop::Exit: the editor's subsystems go first, then Slate closes every window.
+		if (GEditor)
+		{
+			GEditor->PreExit();
+		}
 		// The colour picker is a window of its own; it closes with the rest.
 		DestroyColorPicker();
 		FSlateApplication::Shutdown();
@@ -362,13 +381,44 @@ namespace Velquorin::TestKit
 		ModalAnswers.RemoveAt(0);
 		Answer(Window);
 
-		// The engine's modal loop keeps ticking Slate, which destroys the windows asked to close.
+		// The engine's modal loop keeps ticking Slate until the window is gone.
 		FSlateApplication::Get().Tick();
 		if (!Window->HostIsDestroyed())
 		{
 			ReportFault(FString::Printf(TEXT("Modal window \"%s\" is still open after its answer"), *Window->GetTitle().ToString()));
 			Window->DestroyWindowImmediately();
 		}
+	}
+
+	FPreviewLeftovers CountPreviewLeftovers()
+	{
+		FPreviewLeftovers Result;
+		const TCHAR* PackagePaths[] = { TEXT("/Game/__VelquorinPreview"), TEXT("/Game/VelquorinPreview"), TEXT("/VelquorinPreview") };
+		for (UObject* Object : UE::Host::GetAllObjects())
+		{
+			const UPackage* Package = Object->GetOutermost();
+			const FString PackageName = Package ? Package->GetName() : FString();
+			for (const TCHAR* PackagePath : PackagePaths)
+			{
+				if (PackageName == PackagePath || PackageName.StartsWith(FString(PackagePath) + TEXT("/"), ESearchCase::CaseSensitive))
+				{
+					++Result.NumObjects;
+					break;
+				}
+			}
+		}
+
+		const FString Folders[] = { FPaths::ProjectContentDir() / TEXT("__VelquorinPreview"), FPaths::ProjectContentDir() / TEXT("VelquorinPreview"),
+			FPaths::ProjectIntermediateDir() / TEXT("VelquorinPreview") };
+		for (const FString& Folder : Folders)
+		{
+			std::error_code Error;
+			for (std::filesystem::recursive_directory_iterator It(TCHAR_TO_UTF8(*Folder), Error), End; !Error && It != End; It.increment(Error))
+			{
+				Result.NumFiles += It->is_directory(Error) ? 0 : 1;
+			}
+		}
+		return Result;
 	}
 
 	TSharedPtr<SWindow> FindWindow(const FString& Title)
@@ -449,6 +499,8 @@ namespace Velquorin::TestKit
 			ReportFault(TEXT("Click on a hidden or disabled button"));
 			return;
 		}
+		// The engine's event routing holds the path to the widget, its window included, while the click runs.
+		const TSharedPtr<SWindow> RoutedWindow = FSlateApplication::IsInitialized() ? FSlateApplication::Get().FindWidgetWindow(Button.ToSharedRef()) : nullptr;
 		Button->SimulateClick();
 	}
 
@@ -475,6 +527,7 @@ namespace Velquorin::TestKit
 			ReportFault(TEXT("Click on a hidden or disabled row"));
 			return;
 		}
+		const TSharedPtr<SWindow> RoutedWindow = FSlateApplication::Get().FindWidgetWindow(Row);
 		const TSet<FKey> Pressed = { EKeys::LeftMouseButton };
 		const FGeometry Geometry = FGeometry::HostMake(FVector2f(Row->GetDesiredSize()));
 		FSlateApplication& Application = FSlateApplication::Get();

@@ -59,7 +59,7 @@ namespace Velquorin::TestKit
 		/** Loads and starts the plug-in's module through the module manager, as the editor does. */
 		IModuleInterface* LoadPlugin();
 
-		/** One engine frame: Slate ticks (closing windows asked to close), the core ticker, then garbage collection. */
+		/** One engine frame: Slate ticks, the core ticker, then garbage collection. */
 		void PumpFrame(float DeltaTime = 1.0f / 60.0f);
 
 		/** Builds the Level Editor's play toolbar as the editor shows it. */
@@ -101,8 +101,13 @@ namespace Velquorin::TestKit
 			return ModalWindows;
 		}
 
-		/** The editor's exit: Slate shuts down, AssetTools goes, OnPreExit, the registry goes, the modules shut down. */
-		void Exit();
+		/**
+		 * The editor's exit. Through the main frame, as a user quitting: FEditorDelegates::OnShutdownPostPackagesSaved
+		 * and one more frame. Then as FEngineLoop::Exit: the editor subsystems go, Slate shuts down (closing every
+		 * window), AssetTools goes, OnPreExit, the registry goes, the modules shut down. bThroughMainFrame false is
+		 * an exit by the "QUIT_EDITOR" command alone, as a forced close from the command line does.
+		 */
+		void Exit(bool bThroughMainFrame = true);
 
 		bool HasExited() const
 		{
@@ -118,6 +123,19 @@ namespace Velquorin::TestKit
 		TArray<TFunction<void(const TSharedRef<SWindow>&)>> ModalAnswers;
 		TArray<FModalWindowRecord> ModalWindows;
 	};
+
+	/** What is left in the temporary preview locations. */
+	struct FPreviewLeftovers
+	{
+		/** Objects loaded under the three temporary package paths, packages included. */
+		int32 NumObjects = 0;
+
+		/** Files under the three temporary preview folders. */
+		int32 NumFiles = 0;
+	};
+
+	/** Counts what is left in the temporary preview locations now. */
+	FPreviewLeftovers CountPreviewLeftovers();
 
 	/** The top-level window with that title, or null. */
 	TSharedPtr<SWindow> FindWindow(const FString& Title);

@@ -91,7 +91,12 @@ TEST_F(ImportResultWindow, OkOrTheTitleBarClosesOnlyTheResultWindowAndFreesIt)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		PressImportSelected(Case.Close);
+		PressImportSelected([&Case](const TSharedRef<SWindow>& ResultWindow)
+		{
+			Case.Close(ResultWindow);
+			EXPECT_TRUE(ResultWindow->HostIsDestroyed()) << "destroyed before the close returns, inside the modal loop";
+			EXPECT_FALSE(FSlateApplication::Get().GetActiveModalWindow().IsValid());
+		});
 
 		const FModalWindowRecord& Report = Editor->GetModalWindows().Last();
 		EXPECT_EQ(Report.Title, TEXT("Import result"));

@@ -85,18 +85,17 @@ TEST_F(LibraryWindow, SplitterGivesBothPanelsTheirShareAndMinimum)
 	}
 }
 
-TEST_F(LibraryWindow, CloseButtonClosesThroughTheEngineAtTheEndOfTheFrame)
+TEST_F(LibraryWindow, CloseButtonDestroysTheWindowThroughTheEngineWithinTheClick)
 {
 	const TSharedPtr<SButton> Close = FindButton(Window.ToSharedRef(), TEXT("X"));
+	WriteFile(ProjectPath("Intermediate/VelquorinPreview/old.bin"));
 	Click(Close);
 	EXPECT_TRUE(Close->HostGetLastClickReply().IsEventHandled());
 
 	EXPECT_TRUE(Window->HostIsDestroyRequested());
-	EXPECT_FALSE(Window->HostIsDestroyed()) << "the engine destroys the window later in the frame";
-
-	Editor->PumpFrame();
-	EXPECT_TRUE(Window->HostIsDestroyed());
+	EXPECT_TRUE(Window->HostIsDestroyed()) << "the engine destroys the window before the request returns";
 	EXPECT_FALSE(FindWindow(TEXT("Velquorin Library")).IsValid());
+	EXPECT_FALSE(std::filesystem::exists(ProjectPath("Intermediate/VelquorinPreview"))) << "its closed handler has purged";
 }
 
 TEST_F(LibraryWindow, ButtonOfADestroyedWindowNoLongerReachesIt)

@@ -141,16 +141,15 @@ TEST_F(PreviewPurge, DeletingPreviewObjectsSkipsNullAndGarbageAndLeavesNoDirtyPa
 
 		EXPECT_EQ(Objects.Num(), Case.bWithLiveObjects ? 4 : 2) << "the list is not changed";
 		EXPECT_EQ(UE::Host::GetDeleteObjectsCallCount() - CallsBefore, Case.bWithLiveObjects ? 1 : 0);
-		EXPECT_EQ(Mesh->IsGarbage(), Case.bWithLiveObjects);
-		EXPECT_EQ(Material->IsGarbage(), Case.bWithLiveObjects);
 		if (Case.bWithLiveObjects)
 		{
-			EXPECT_FALSE(Shared->IsDirty()) << "cleaned after the deletion dirtied it";
-			Editor->PumpFrame();
+			// The engine's delete cleans, unloads and frees the package with both objects before it returns.
 			EXPECT_FALSE(IsPackageInMemory(TEXT("/Game/__VelquorinPreview/Preview_2/Mesh")));
 		}
 		else
 		{
+			EXPECT_FALSE(Mesh->IsGarbage());
+			EXPECT_FALSE(Material->IsGarbage());
 			EXPECT_TRUE(Shared->IsDirty()) << "a package of no listed object is left alone";
 			Velquorin::PurgePreviewAssets(true);
 			Editor->PumpFrame();

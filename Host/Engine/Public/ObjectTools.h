@@ -8,8 +8,10 @@ class UObject;
 namespace ObjectTools
 {
 	/**
-	 * Deletes the objects without checking for references: each is marked as garbage, and a package
-	 * left without live objects loses its file on disk. Null entries are skipped. Returns the number deleted.
+	 * Deletes the objects without checking for references. An asset's editors are closed first. Every package a
+	 * deleted object lived in is then cleaned, unloaded with all it holds and its file deleted, and the garbage is
+	 * collected: when the call returns, the objects and their packages are freed. Null entries are skipped.
+	 * Returns the number deleted.
 	 */
 	int32 DeleteObjectsUnchecked(const TArray<UObject*>& ObjectsToDelete);
 

@@ -119,7 +119,7 @@ TSharedRef<SWidget> SVelquorinWindow::BuildHeader()
 
 FReply SVelquorinWindow::HandleCloseClicked()
 {
-	// The engine destroys the window later in the frame and raises the closed event, like any other close.
+	// Like any other close: the engine destroys the window and runs its closed handler before this returns.
 	RequestDestroyWindow();
 	return FReply::Handled();
 }

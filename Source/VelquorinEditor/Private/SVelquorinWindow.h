@@ -102,6 +102,9 @@ private:
 	/** Counts what the preview import made and shows its first mesh, or deletes it all when there is no mesh to show. */
 	void HandlePreviewImported(const TArray<UObject*>& Objects);
 
+	/** Empties the animation choice's options and selection, so that it holds no animation about to be deleted. */
+	void ReleaseAnimationChoice();
+
 	/** The view-mode and animation choices and "Reset view"; each does nothing without what it acts on. */
 	void HandleViewModeChanged(TSharedPtr<EViewModeIndex> NewSelection, ESelectInfo::Type SelectInfo);
 	void HandleAnimationSelected(UAnimationAsset* NewSelection, ESelectInfo::Type SelectInfo);
@@ -168,7 +171,7 @@ private:
 	TArray<TSharedPtr<EViewModeIndex>> ViewModeOptions;
 	TSharedPtr<FString> SelectedCategory;
 
-	/** Objects of the current preview import; plain pointers, deleted by ResetPreview. */
+	/** Objects of the current preview import; plain pointers, deleted (and so freed) by ResetPreview, which drops them all first. */
 	TArray<UObject*> PreviewObjects;
 	TArray<UAnimationAsset*> PreviewAnimations;
 	UObject* PreviewMesh = nullptr;

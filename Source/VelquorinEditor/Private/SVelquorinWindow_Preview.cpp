@@ -349,15 +349,12 @@ void SVelquorinWindow::HandlePreviewImported(const TArray<UObject*>& Objects)
 	}
 	else
 	{
-		DeletePreviewObjects(Objects);
+		// Let go of the objects before the delete frees them.
 		PreviewAnimations.Empty();
 		PreviewMesh = nullptr;
 		CurrentAnimation = nullptr;
-		if (AnimationCombo.IsValid())
-		{
-			AnimationCombo->RefreshOptions();
-			AnimationCombo->SetSelectedItem(nullptr);
-		}
+		ReleaseAnimationChoice();
+		DeletePreviewObjects(Objects);
 		bPreviewReady = false;
 		PreviewStatusText = TEXT("No preview is available for this file format.");
 	}
@@ -390,6 +387,15 @@ void SVelquorinWindow::HandleAnimationSelected(UAnimationAsset* NewSelection, ES
 	PreviewViewport->PlayAnimation(NewSelection);
 	// Set even when the shown mesh is static and nothing plays.
 	PreviewStatusText = FString::Printf(TEXT("Playing %s"), *CurrentAnimation->GetName());
+}
+
+void SVelquorinWindow::ReleaseAnimationChoice()
+{
+	if (AnimationCombo.IsValid())
+	{
+		AnimationCombo->RefreshOptions();
+		AnimationCombo->SetSelectedItem(nullptr);
+	}
 }
 
 FReply SVelquorinWindow::HandleResetViewClicked()
@@ -472,11 +478,14 @@ void SVelquorinWindow::ResetPreview(bool bPurgeAssets, bool bLoadAssetRegistry)
 		PreviewViewport->ClearPreviewMesh();
 	}
 
-	DeletePreviewObjects(PreviewObjects);
-	PreviewObjects.Reset();
+	// The delete frees the objects at once: nothing may point at them after it, the animation choice included.
 	PreviewAnimations.Reset();
 	PreviewMesh = nullptr;
 	CurrentAnimation = nullptr;
+	ReleaseAnimationChoice();
+
+	DeletePreviewObjects(PreviewObjects);
+	PreviewObjects.Reset();
 
 	MeshCount = 0;
 	MaterialCount = 0;
@@ -493,7 +502,7 @@ void SVelquorinWindow::ResetPreview(bool bPurgeAssets, bool bLoadAssetRegistry)
 void SVelquorinWindow::DeletePreviewObjects(const TArray<UObject*>& Objects)
 {
 	TArray<UObject*> ObjectsToDelete;
-	TArray<UPackage*> Packages;
+	const bool bCanDeleteAssets = Velquorin::CanDeleteAssets();
 
 	for (UObject* Object : Objects)
 	{
@@ -502,23 +511,26 @@ void SVelquorinWindow::DeletePreviewObjects(const TArray<UObject*>& Objects)
 			continue;
 		}
 
+		// The delete unloads the object's package and closes the editors of every asset in it. Nothing in a
+		// transient package, as every preview package is, is an asset; anything else waits for the editor.
+		UPackage* Package = Object->GetOutermost();
+		if (Package && !Package->HasAnyFlags(RF_Transient) && !bCanDeleteAssets)
+		{
+			continue;
+		}
+
 		ObjectsToDelete.Add(Object);
 
-		if (UPackage* Package = Object->GetOutermost())
+		if (Package)
 		{
 			Package->SetDirtyFlag(false);
-			Packages.AddUnique(Package);
 		}
 	}
 
+	// The delete cleans the packages again after it dirties them, then unloads and frees them with the objects:
+	// neither may be touched once it returns.
 	if (ObjectsToDelete.Num() > 0)
 	{
 		ObjectTools::DeleteObjectsUnchecked(ObjectsToDelete);
-	}
-
-	// Deleting may dirty the packages again; no preview package may stay marked as modified.
-	for (UPackage* Package : Packages)
-	{
-		Package->SetDirtyFlag(false);
 	}
 }

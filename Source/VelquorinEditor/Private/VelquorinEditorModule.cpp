@@ -3,6 +3,7 @@
 #include "SVelquorinWindow.h"
 #include "VelquorinPreviewAssets.h"
 
+#include "Editor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Commands/UIAction.h"
 #include "Framework/MultiBox/MultiBoxBuilder.h"
@@ -23,6 +24,7 @@ void FVelquorinEditorModule::StartupModule()
 	// Leftovers of an earlier editor run go before anything can show them.
 	Velquorin::PurgePreviewAssets(true);
 
+	EditorShutdownHandle = FEditorDelegates::OnShutdownPostPackagesSaved.AddRaw(this, &FVelquorinEditorModule::HandleEditorShutdown);
 	PreExitHandle = FCoreDelegates::OnPreExit.AddRaw(this, &FVelquorinEditorModule::HandlePreExit);
 
 	if (!FModuleManager::Get().IsModuleLoaded(Velquorin::Private::LevelEditorModuleName))
@@ -45,6 +47,12 @@ void FVelquorinEditorModule::StartupModule()
 void FVelquorinEditorModule::ShutdownModule()
 {
 	HandlePreExit();
+
+	if (EditorShutdownHandle.IsValid())
+	{
+		FEditorDelegates::OnShutdownPostPackagesSaved.Remove(EditorShutdownHandle);
+		EditorShutdownHandle.Reset();
+	}
 
 	if (PreExitHandle.IsValid())
 	{
@@ -108,6 +116,20 @@ void FVelquorinEditorModule::HandleWindowClosed()
 	}
 
 	Velquorin::PurgePreviewAssets(true);
+}
+
+void FVelquorinEditorModule::HandleEditorShutdown()
+{
+	// The earliest point of every exit through the main frame. The engine's exit then deinitializes the editor's
+	// subsystems before Slate closes this window, so this is the last purge that can delete preview assets.
+	if (Window.IsValid())
+	{
+		Window->ResetPreview(true, true);
+	}
+	else
+	{
+		Velquorin::PurgePreviewAssets(true);
+	}
 }
 
 void FVelquorinEditorModule::HandlePreExit()

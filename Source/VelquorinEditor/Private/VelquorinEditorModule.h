@@ -25,6 +25,12 @@ private:
 	/** The library window has been closed: reset its preview and purge the temporary assets. */
 	void HandleWindowClosed();
 
+	/**
+	 * The user is quitting the editor and it is still whole: reset the preview or purge, assets included.
+	 * The later exit points come after the editor's subsystems are gone, when no asset may be deleted.
+	 */
+	void HandleEditorShutdown();
+
 	/** The editor is about to exit: reset the preview or purge, without loading the asset registry. */
 	void HandlePreExit();
 
@@ -36,5 +42,6 @@ private:
 
 	TSharedPtr<FExtender> ToolbarExtender;
 	TSharedPtr<SVelquorinWindow> Window;
+	FDelegateHandle EditorShutdownHandle;
 	FDelegateHandle PreExitHandle;
 };

@@ -3,10 +3,12 @@
 #include "AssetRegistry/AssetData.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetRegistry/IAssetRegistry.h"
+#include "Editor.h"
 #include "HAL/FileManager.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
+#include "Subsystems/AssetEditorSubsystem.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 
@@ -61,14 +63,19 @@ void Velquorin::PurgePreviewAssets(bool bLoadAssetRegistry)
 		TEXT("/VelquorinPreview")
 	};
 
+	// What the registry gives are assets. Once they cannot be deleted it is neither loaded nor asked:
+	// loading them would only leave them behind.
 	FAssetRegistryModule* AssetRegistryModule = nullptr;
-	if (FModuleManager::Get().IsModuleLoaded(Private::AssetRegistryModuleName))
+	if (CanDeleteAssets())
 	{
-		AssetRegistryModule = &FModuleManager::GetModuleChecked<FAssetRegistryModule>(Private::AssetRegistryModuleName);
-	}
-	else if (bLoadAssetRegistry)
-	{
-		AssetRegistryModule = &FModuleManager::LoadModuleChecked<FAssetRegistryModule>(Private::AssetRegistryModuleName);
+		if (FModuleManager::Get().IsModuleLoaded(Private::AssetRegistryModuleName))
+		{
+			AssetRegistryModule = &FModuleManager::GetModuleChecked<FAssetRegistryModule>(Private::AssetRegistryModuleName);
+		}
+		else if (bLoadAssetRegistry)
+		{
+			AssetRegistryModule = &FModuleManager::LoadModuleChecked<FAssetRegistryModule>(Private::AssetRegistryModuleName);
+		}
 	}
 
 	if (AssetRegistryModule)
@@ -86,4 +93,9 @@ void Velquorin::PurgePreviewAssets(bool bLoadAssetRegistry)
 	{
 		IFileManager::Get().DeleteDirectory(*Folder, false, true);
 	}
+}
+
+bool Velquorin::CanDeleteAssets()
+{
+	return !GEditor || GEditor->GetEditorSubsystem<UAssetEditorSubsystem>() != nullptr;
 }

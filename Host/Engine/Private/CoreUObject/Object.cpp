@@ -148,7 +148,8 @@ bool UObject::MarkPackageDirty() const
 
 bool UObject::IsAsset() const
 {
-	if (HasAnyFlags(RF_Transient | RF_ClassDefaultObject) || !OuterPrivate || !OuterPrivate->IsA<UPackage>())
+	// As UObject::IsAsset: public, not transient, not garbage, directly in a package that is not transient.
+	if (HasAnyFlags(RF_Transient | RF_ClassDefaultObject) || !HasAnyFlags(RF_Public) || IsGarbage() || !OuterPrivate || !OuterPrivate->IsA<UPackage>())
 	{
 		return false;
 	}

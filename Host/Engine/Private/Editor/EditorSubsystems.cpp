@@ -2,6 +2,8 @@
 #include "EditorSubsystem.h"
 #include "Engine/Engine.h"
 #include "HostEngine.h"
+#include "Misc/CoreDelegates.h"
+#include "Subsystems/AssetEditorSubsystem.h"
 #include "Subsystems/EditorAssetSubsystem.h"
 #include "Subsystems/Subsystem.h"
 #include "UObject/MetaData.h"
@@ -14,7 +16,32 @@ HOST_IMPLEMENT_CLASS(UDynamicSubsystem, true)
 HOST_IMPLEMENT_CLASS(UEditorSubsystem, true)
 HOST_IMPLEMENT_CLASS(UEditorAssetSubsystem, false)
 
+HOST_IMPLEMENT_CLASS(UAssetEditorSubsystem, false)
+
 UEditorEngine* GEditor = nullptr;
+
+FSimpleMulticastDelegate FEditorDelegates::OnShutdownPostPackagesSaved;
+
+void UEngine::PreExit()
+{
+	FCoreDelegates::OnEnginePreExit.Broadcast();
+}
+
+void UEditorEngine::PreExit()
+{
+	// As UEditorEngine::PreExit: the subsystem collection is deinitialized before the engine's own pre-exit.
+	for (UEditorSubsystem* Subsystem : HostEditorSubsystems)
+	{
+		Subsystem->MarkAsGarbage();
+	}
+	HostEditorSubsystems.Empty();
+	Super::PreExit();
+}
+
+int32 UAssetEditorSubsystem::CloseAllEditorsForAsset(UObject*)
+{
+	return 0;
+}
 
 void UEditorAssetSubsystem::SetMetadataTag(UObject* Object, FName Tag, const FString& Value)
 {

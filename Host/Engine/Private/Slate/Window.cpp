@@ -249,10 +249,17 @@ void FSlateApplication::AddModalWindow(TSharedRef<SWindow> InSlateWindow, const 
 
 void FSlateApplication::RequestDestroyWindow(TSharedRef<SWindow> WindowToDestroy)
 {
+	QueueWindowForDestruction(WindowToDestroy);
+	// As FSlateApplication::RequestDestroyWindow: the window is destroyed, and its closed event has run, before this returns.
+	DestroyWindowsImmediately();
+}
+
+void FSlateApplication::QueueWindowForDestruction(const TSharedRef<SWindow>& WindowToDestroy)
+{
 	// Children go first, as in the engine.
 	for (const TSharedRef<SWindow>& Child : WindowToDestroy->GetChildWindows())
 	{
-		RequestDestroyWindow(Child);
+		QueueWindowForDestruction(Child);
 	}
 	WindowToDestroy->bDestroyRequested = true;
 	WindowDestroyQueue.AddUnique(WindowToDestroy);
@@ -260,8 +267,7 @@ void FSlateApplication::RequestDestroyWindow(TSharedRef<SWindow> WindowToDestroy
 
 void FSlateApplication::DestroyWindowImmediately(TSharedRef<SWindow> WindowToDestroy)
 {
-	WindowDestroyQueue.Remove(WindowToDestroy);
-	PrivateDestroyWindow(WindowToDestroy);
+	RequestDestroyWindow(WindowToDestroy);
 }
 
 void FSlateApplication::DestroyWindowsImmediately()

@@ -24,6 +24,9 @@ public:
 		return nullptr;
 	}
 
+	/** Deinitializes every editor subsystem, then runs UEngine::PreExit: from here on GetEditorSubsystem returns null. */
+	virtual void PreExit() override;
+
 	/** Stand-in only: makes the subsystem part of the editor, as its module's loading does. */
 	void HostAddEditorSubsystem(UEditorSubsystem* InSubsystem)
 	{

@@ -6,4 +6,8 @@
 class UEngine : public UObject
 {
 	HOST_DECLARE_CLASS(UEngine, UObject)
+
+public:
+	/** The engine loop's first step of exit; broadcasts FCoreDelegates::OnEnginePreExit. */
+	virtual void PreExit();
 };

@@ -126,7 +126,7 @@ public:
 
 	bool MarkPackageDirty() const;
 
-	/** Whether this is an asset: an object directly inside a package that is saved. */
+	/** Whether this is an asset: a public, live object directly inside a package that is not transient. */
 	virtual bool IsAsset() const;
 
 	/** Stand-in only: names the object and places it in its outer. Called by NewObject. */

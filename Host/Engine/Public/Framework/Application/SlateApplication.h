@@ -10,7 +10,7 @@
 class SWidget;
 class SWindow;
 
-/** The Slate application: top-level windows, their destruction at the end of a frame, mouse capture. */
+/** The Slate application: top-level windows and their destruction, mouse capture. */
 class FSlateApplication : public FSlateApplicationBase
 {
 public:
@@ -26,6 +26,7 @@ public:
 
 	TSharedRef<SWindow> AddWindowAsNativeChild(TSharedRef<SWindow> InSlateWindow, TSharedRef<SWindow> InParentWindow, const bool bShowImmediately = true);
 
+	/** Destroys the window and its children at once: their closed events run before this returns. */
 	void RequestDestroyWindow(TSharedRef<SWindow> WindowToDestroy);
 	void DestroyWindowImmediately(TSharedRef<SWindow> WindowToDestroy);
 
@@ -45,7 +46,7 @@ public:
 	TSharedPtr<SWindow> FindBestParentWindowForDialogs(const TSharedPtr<SWidget>& InWidget,
 		const ESlateParentWindowSearchMethod InParentWindowSearchMethod = ESlateParentWindowSearchMethod::ActiveWindow);
 
-	/** Ticks every visible widget of every window, then destroys the windows asked to close. */
+	/** Ticks every visible widget of every window. */
 	void Tick();
 
 	bool HasMouseCapture(const TSharedPtr<const SWidget> Widget) const;
@@ -81,6 +82,7 @@ private:
 	FSlateApplication() = default;
 
 	void DestroyWindowsImmediately();
+	void QueueWindowForDestruction(const TSharedRef<SWindow>& WindowToDestroy);
 	void PrivateDestroyWindow(const TSharedRef<SWindow>& DestroyedWindow);
 
 	TArray<TSharedRef<SWindow>> Windows;
