@@ -55,6 +55,13 @@ void UStaticMesh::HostAddLOD(int32 NumVertices, int32 NumTriangles)
 	RenderData->LODResources.Add(LOD);
 }
 
+void UStaticMesh::HostClearBuild()
+{
+	StaticMaterials.Empty();
+	delete RenderData;
+	RenderData = nullptr;
+}
+
 TArray<FSkeletalMaterial>& USkinnedAsset::GetMaterials()
 {
 	static TArray<FSkeletalMaterial> None;
