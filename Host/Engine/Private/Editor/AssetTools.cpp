@@ -788,7 +788,7 @@ namespace UE::Host
 		}
 		const FString Extension = FPaths::GetExtension(TargetFile).ToLower();
 		// Assimp reads its own binary FBX back wrongly, its ASCII FBX rightly.
-		const FString FormatId = Extension == TEXT("fbx") ? FString(TEXT("fbxa")) : Extension == TEXT("gltf") ? FString(TEXT("gltf2")) : Extension;
+		const FString FormatId = Extension == TEXT("fbx") ? FString(TEXT("fbxa")) : Extension == TEXT("gltf") ? FString(TEXT("gltf2")) : Extension == TEXT("dae") ? FString(TEXT("collada")) : Extension;
 		const bool bWritten = aiExportScene(Scene, TCHAR_TO_UTF8(*FormatId), TCHAR_TO_UTF8(*TargetFile), 0) == AI_SUCCESS;
 		aiReleaseImport(Scene);
 		return bWritten;
