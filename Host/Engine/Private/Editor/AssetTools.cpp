@@ -377,6 +377,7 @@ namespace
 			return nullptr;
 		}
 		const FSourceMesh& Source = Scene.SkinnedMesh;
+		Mesh->HostClearBuild();
 		Mesh->HostAddLOD(static_cast<uint32>(Source.NumVertices), Source.NumTriangles);
 		Mesh->HostSetBounds(Source.GetBounds());
 		for (int32 MaterialIndex : Source.SectionMaterials)
@@ -685,6 +686,11 @@ namespace UE::Host
 	{
 		const FString Folder = TrimmedFolder(Task.DestinationPath);
 		UObject* Object = FindExistingAsset(Folder, ObjectName);
+		if (Object && Importer != EImporter::Interchange && !bReturnedByTask)
+		{
+			// The FBX factory finds a material, texture or skeleton of that name and uses it as it is.
+			return Object->GetClass() == Class ? Object : nullptr;
+		}
 		if (Object && Task.bReplaceExisting)
 		{
 			Object->ClearFlags(RF_Public | RF_Standalone);
@@ -700,11 +706,6 @@ namespace UE::Host
 		else if (Object && Object->GetClass() != Class)
 		{
 			return nullptr;
-		}
-		else if (Object && !bReturnedByTask)
-		{
-			// The FBX factory finds a material, texture or skeleton of that name and uses it as it is.
-			return Object;
 		}
 
 		UPackage* Package = CreatePackage(*(Folder / ObjectName));
@@ -727,6 +728,7 @@ namespace UE::Host
 		UStaticMesh* Mesh = static_cast<UStaticMesh*>(AddObject(UStaticMesh::StaticClass()));
 		if (Mesh)
 		{
+			Mesh->HostClearBuild();
 			Mesh->HostAddLOD(NumVertices, NumTriangles);
 			Mesh->HostSetBounds(DefaultBounds());
 			for (int32 Index = 0; Index < NumMaterialSlots; ++Index)
@@ -742,6 +744,7 @@ namespace UE::Host
 		USkeletalMesh* Mesh = static_cast<USkeletalMesh*>(AddObject(USkeletalMesh::StaticClass()));
 		if (Mesh)
 		{
+			Mesh->HostClearBuild();
 			Mesh->HostAddLOD(NumVertices, NumFaces);
 			Mesh->HostSetBounds(DefaultBounds());
 			for (int32 Index = 0; Index < NumMaterialSlots; ++Index)

@@ -107,3 +107,10 @@ void USkeletalMesh::HostAddLOD(uint32 NumVertices, int32 TotalFaces)
 	LOD->HostTotalFaces = TotalFaces;
 	RenderData->LODRenderData.Add(LOD);
 }
+
+void USkeletalMesh::HostClearBuild()
+{
+	Materials.Empty();
+	delete RenderData;
+	RenderData = nullptr;
+}
