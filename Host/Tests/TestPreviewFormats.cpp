@@ -354,3 +354,26 @@ TEST_F(PreviewFormats, AnimatedFbxPlaysInThePreviewAndImportsWithTheDefaultSetti
 	EXPECT_TRUE(Imported.Contains(TEXT("Skeleton hero_Skeleton")));
 	EXPECT_FALSE(Imported.ContainsByPredicate([](const FString& Entry) { return Entry.StartsWith(TEXT("AnimSequence")); }));
 }
+
+TEST_F(PreviewFormats, GltfPreviewPlaysItsAnimationWithoutAnySettings)
+{
+	WriteFile(Library / "hero.gltf", HeroGltf);
+	WriteFile(Library / "skin_albedo.png", "png");
+	Preview(TEXT("hero.gltf"));
+
+	// Interchange returns every asset it made and imports animations by default.
+	const UE::Host::FImportTaskRecord& Task = LastTask();
+	EXPECT_EQ(Task.Importer, UE::Host::EImporter::Interchange);
+	EXPECT_FALSE(Task.bHasOptions);
+	const FString Name = Task.DestinationName;
+	EXPECT_EQ(Task.ImportedObjectPaths.Num(), 7);
+	EXPECT_EQ(Describe(LiveObjectsUnder(Task.DestinationPath)), (TArray<FString>{ TEXT("AnimSequence ") + Name + TEXT("_Anim"), TEXT("Material Cloth"), TEXT("Material Skin"),
+		TEXT("PhysicsAsset ") + Name + TEXT("_PhysicsAsset"), TEXT("SkeletalMesh ") + Name, TEXT("Skeleton ") + Name + TEXT("_Skeleton"), TEXT("Texture2D skin_albedo") }));
+	const USkeletalMeshComponent* Component = ShownSkeletalComponent();
+	ASSERT_NE(Component, nullptr);
+	ASSERT_NE(Component->HostGetAnimation(), nullptr);
+	EXPECT_EQ(Component->HostGetAnimation()->GetName(), Name + TEXT("_Anim"));
+	EXPECT_TRUE(Component->IsPlaying());
+	EXPECT_TRUE(IsTextShown(TEXT("Meshes: 1")));
+	EXPECT_TRUE(IsTextShown(TEXT("Materials: 2")));
+}
