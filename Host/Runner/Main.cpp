@@ -14,6 +14,7 @@
 #include "Containers/UnrealString.h"
 #include "HAL/FileManager.h"
 #include "HostEditor.h"
+#include "HostEngine.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
 #include "Templates/Function.h"
@@ -81,6 +82,11 @@ namespace
 	}
 
 	const FStepOption StepOptions[] = {
+		{ "--enable-importer", "EXT", "turn on an importer for .EXT files, as enabling an importer plug-in does",
+			[](const FString& Value) -> FRunStep
+			{
+				return [Value](FRunContext&) { UE::Host::EnableImporter(Value); };
+			} },
 		{ "--library", "DIR", "choose DIR as the library folder (answers the folder dialog)",
 			[](const FString& Value) -> FRunStep
 			{

@@ -188,8 +188,9 @@ protected:
 	/**
 	 * The settings both imports give their task: automated, synchronous, not saved by the importer,
 	 * replacing nothing, the engine's choice of importer, and the task held strongly in the transient package.
+	 * Only an FBX preview carries options: FBX settings that import the animations.
 	 */
-	static void ExpectAutomatedInPlaceTask(const UE::Host::FImportTaskRecord& Task)
+	static void ExpectAutomatedInPlaceTask(const UE::Host::FImportTaskRecord& Task, bool bFbxPreview = false)
 	{
 		EXPECT_TRUE(Task.bAutomated);
 		EXPECT_FALSE(Task.bSave);
@@ -197,7 +198,8 @@ protected:
 		EXPECT_FALSE(Task.bReplaceExisting);
 		EXPECT_FALSE(Task.bReplaceExistingSettings);
 		EXPECT_FALSE(Task.bHasFactory);
-		EXPECT_FALSE(Task.bHasOptions);
+		EXPECT_EQ(Task.bHasOptions, bFbxPreview);
+		EXPECT_EQ(Task.bOptionsImportAnimations, bFbxPreview);
 		EXPECT_TRUE(Task.bHeldStrongly);
 		EXPECT_TRUE(Task.bInTransientPackage);
 	}

@@ -499,7 +499,7 @@ TEST_F(ModelImport, FileNameIsMadeAValidFolderNameThatCannotLeaveTheDestination)
 		{ "...fbx", "...fbx", TEXT("__") },
 		{ "..glb", "..glb", TEXT("_") },
 		{ "crate.old.obj", "crate.old.obj", TEXT("crate_old") },
-		{ "a,b;c=d[1]&e@f#g!.stl", "a,b;c=d[1]&e@f#g!.stl", TEXT("a_b_c_d_1__e_f_g_") },
+		{ "a,b;c=d[1]&e@f#g!.obj", "a,b;c=d[1]&e@f#g!.obj", TEXT("a_b_c_d_1__e_f_g_") },
 		// A backslash is an ordinary character in a Linux file name; only what follows the last one is the name.
 		{ "up\\..\\..\\Escape.fbx", "Escape.fbx", TEXT("Escape") },
 	};

@@ -241,9 +241,9 @@ TEST_F(PreviewImport, SwitchingOnWithAModelSelectedNotifiesThenImportsOnTheNextT
 	ASSERT_EQ(ImportTasks().Num(), 1);
 	const UE::Host::FImportTaskRecord& Task = ImportTasks()[0];
 	EXPECT_EQ(Task.Filename, ModelPath("Chair.fbx"));
-	EXPECT_EQ(Task.DestinationPath, TEXT("/Game/__VelquorinPreview"));
 	EXPECT_TRUE(IsPreviewName(Task.DestinationName)) << TCHAR_TO_UTF8(*Task.DestinationName);
-	ExpectAutomatedInPlaceTask(Task);
+	EXPECT_EQ(Task.DestinationPath, TEXT("/Game/__VelquorinPreview/") + Task.DestinationName) << "a folder of its own";
+	ExpectAutomatedInPlaceTask(Task, true);
 
 	const FMessageLogModule& MessageLog = FModuleManager::GetModuleChecked<FMessageLogModule>(TEXT("MessageLog"));
 	EXPECT_FALSE(bMessageLogShownDuringImport);
@@ -519,7 +519,8 @@ TEST_F(PreviewImport, TwoPreviewsOfOneFileUseTheirOwnNames)
 	ASSERT_EQ(ImportedObjects().Num(), 1);
 	EXPECT_NE(ImportedObjects()[0], nullptr);
 	EXPECT_EQ(ShownMesh(), ImportedObjects()[0]);
-	EXPECT_FALSE(IsPackageInMemory(FString(TEXT("/Game/__VelquorinPreview/")) + ImportTasks()[0].DestinationName)) << "switching off deleted the first preview";
+	EXPECT_NE(ImportTasks()[0].DestinationPath, ImportTasks()[1].DestinationPath);
+	EXPECT_FALSE(IsPackageInMemory(ImportTasks()[0].DestinationPath / ImportTasks()[0].DestinationName)) << "switching off deleted the first preview";
 }
 
 TEST_F(PreviewImport, ImportedPackagesAreTransientAndClean)

@@ -28,28 +28,66 @@ namespace UE::Host
 	/** Every live object, garbage included. */
 	TArray<UObject*> GetAllObjects();
 
+	/** The importer a 5.4 editor picks for a file by its extension. */
+	enum class EImporter : uint8
+	{
+		/** No importer: AssetTools warns "Unknown extension" and imports nothing. */
+		None,
+		/** The legacy FBX factory (.fbx). */
+		FbxFactory,
+		/** Interchange (.obj, .gltf, .glb, and every format an enabled importer plug-in adds). */
+		Interchange,
+		/** The Alembic factory (.abc). */
+		AlembicFactory,
+	};
+
+	/** The importer for this file in this session: the default editor's, or Interchange for an enabled extension. */
+	EImporter FindImporter(const FString& Filename);
+
 	/**
-	 * Makes the objects of one import as the engine's importers do: each object in a package of its own under
-	 * the task's DestinationPath, public and standalone, its package marked as modified, added to the task's
-	 * objects and paths. The first object is named DestinationName (or, when that is empty, the file's base name
-	 * made valid as an object name); each further one that name + "_" + its class name + "_" + its number
+	 * Turns on an importer for files with this extension (no dot, any case), as a user enabling an importer
+	 * plug-in does; it reads them as Interchange does. Lasts until the editor session ends.
+	 */
+	void EnableImporter(const FString& Extension);
+
+	/**
+	 * Makes the objects of one import: each object in a package of its own under the task's DestinationPath,
+	 * public and standalone, its package marked as modified. An object the importer returns is added to the
+	 * task's objects and paths; a side object (what the legacy FBX factory makes beside its meshes) only lies in
+	 * the folder. AddObject names the first object DestinationName (or, when that is empty, the file's base name
+	 * made valid as an object name) and each further one that name + "_" + its class name + "_" + its number
 	 * among the objects of that class ("Preview_1234_StaticMesh_2").
+	 *
+	 * An asset of that name already in memory or on disk is, with replacing off: skipped by Interchange, with a
+	 * message; reused by the factories, a mesh rebuilt in place and any other asset left as it is. With replacing
+	 * on it is deleted and made again.
 	 */
 	class FImportBuilder
 	{
 	public:
-		explicit FImportBuilder(UAssetImportTask& InTask);
+		explicit FImportBuilder(UAssetImportTask& InTask, EImporter InImporter = EImporter::Interchange);
 
 		const UAssetImportTask& GetTask() const
 		{
 			return Task;
 		}
 
-		/**
-		 * An object of that class in its new package; null, with nothing added, when an asset of that name is
-		 * there already and the task may not replace it. A replaced asset is deleted first.
-		 */
+		EImporter GetImporter() const
+		{
+			return Importer;
+		}
+
+		/** The name of the import: DestinationName, or the file's base name, made valid as an object name. */
+		const FString& GetBaseName() const
+		{
+			return BaseName;
+		}
+
+		/** An object of that class under the next generated name; null, with nothing added, when the asset is skipped. */
 		UObject* AddObject(const UClass* Class);
+
+		/** An object of that class and name in the destination folder, returned by the task or only made beside it. */
+		UObject* AddNamedObject(const UClass* Class, const FString& ObjectName, bool bReturnedByTask = true);
 
 		/** A static mesh with one built LOD and that many material slots (without materials), 100 units across. */
 		UStaticMesh* AddStaticMesh(int32 NumVertices, int32 NumTriangles, int32 NumMaterialSlots = 1);
@@ -64,11 +102,19 @@ namespace UE::Host
 		/** A null entry in the task's objects, as an importer that failed on one part leaves. */
 		void AddNullEntry();
 
+		/** What the import wrote to the log so far. */
+		const TArray<FString>& GetMessages() const
+		{
+			return Messages;
+		}
+
 	private:
 		UAssetImportTask& Task;
+		EImporter Importer;
 		FString BaseName;
 		int32 NumAdded = 0;
 		TMap<FName, int32> NumAddedByClass;
+		TArray<FString> Messages;
 	};
 
 	/**
@@ -100,12 +146,27 @@ namespace UE::Host
 		/** Whether the file was answered by a script rather than read. */
 		bool bScripted = false;
 
+		/** The importer that took the file. */
+		EImporter Importer = EImporter::None;
+
+		/** Whether Options was FBX import settings that import animations. */
+		bool bOptionsImportAnimations = false;
+
+		/** What the import wrote to the log, in order. */
+		TArray<FString> Messages;
+
 		TArray<FString> ImportedObjectPaths;
 	};
 
 	/** Every import task of this session, in order. */
 	const TArray<FImportTaskRecord>& GetImportTasks();
 
-	/** Forgets every import script and record; the editor session does this when it starts and ends. */
+	/**
+	 * Writes a model file in another format with the reader behind the importers (Assimp): the format follows
+	 * the target's extension, and an .fbx is written as ASCII FBX. False when either step fails.
+	 */
+	bool ConvertModelFile(const FString& SourceFile, const FString& TargetFile);
+
+	/** Forgets every import script, record and enabled importer; the editor session does this when it starts and ends. */
 	void ResetImports();
 }

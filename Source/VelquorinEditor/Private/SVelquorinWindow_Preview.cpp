@@ -7,14 +7,19 @@
 
 #include "Animation/AnimationAsset.h"
 #include "AssetImportTask.h"
+#include "AssetRegistry/AssetData.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetRegistry/IAssetRegistry.h"
 #include "AssetToolsModule.h"
 #include "Containers/Ticker.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/StaticMesh.h"
+#include "Factories/FbxImportUI.h"
 #include "Framework/Notifications/NotificationManager.h"
 #include "IAssetTools.h"
 #include "MessageLogModule.h"
 #include "Misc/Guid.h"
+#include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
 #include "Rendering/SkeletalMeshRenderData.h"
@@ -242,15 +247,27 @@ void SVelquorinWindow::ImportForPreview(const FString& Path, int64 RequestId)
 		return;
 	}
 
+	// A folder of its own per request: importers name materials, textures and skeletons after the source file,
+	// so two previews in one folder would share or skip each other's assets.
+	const FString RequestName = FString::Printf(TEXT("Preview_%s"), *FGuid::NewGuid().ToString(EGuidFormats::Digits));
+	const FString RequestFolder = FString::Printf(TEXT("/Game/__VelquorinPreview/%s"), *RequestName);
+
 	const TStrongObjectPtr<UAssetImportTask> Task(NewObject<UAssetImportTask>(GetTransientPackage()));
 	Task->Filename = Path;
-	Task->DestinationPath = TEXT("/Game/__VelquorinPreview");
-	Task->DestinationName = FString::Printf(TEXT("Preview_%s"), *FGuid::NewGuid().ToString(EGuidFormats::Digits));
+	Task->DestinationPath = RequestFolder;
+	Task->DestinationName = RequestName;
 	Task->bAutomated = true;
 	Task->bSave = false;
 	Task->bAsync = false;
 	Task->bReplaceExisting = false;
 	Task->bReplaceExistingSettings = false;
+	if (FPaths::GetExtension(Path).Equals(TEXT("fbx"), ESearchCase::IgnoreCase))
+	{
+		// The FBX factory's default settings import no animations, and the preview is there to play them.
+		UFbxImportUI* FbxOptions = NewObject<UFbxImportUI>(GetTransientPackage());
+		FbxOptions->bImportAnimations = true;
+		Task->Options = FbxOptions;
+	}
 
 	// What the importers report about a preview is not worth a message log popping up.
 	FMessageLogModule& MessageLogModule = FModuleManager::LoadModuleChecked<FMessageLogModule>(TEXT("MessageLog"));
@@ -262,7 +279,21 @@ void SVelquorinWindow::ImportForPreview(const FString& Path, int64 RequestId)
 
 	MessageLogModule.EnableMessageLogDisplay(true);
 
-	HandlePreviewImported(Task->GetObjects());
+	// The FBX factory returns only its meshes and leaves materials, textures, skeleton and animations beside them;
+	// everything in the request's folder belongs to the preview. Read it before the packages turn transient,
+	// when the registry stops listing them.
+	TArray<UObject*> Objects = Task->GetObjects();
+	TArray<FAssetData> FolderAssets;
+	FModuleManager::LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get().GetAssetsByPath(FName(*RequestFolder), FolderAssets, true, false);
+	for (const FAssetData& Asset : FolderAssets)
+	{
+		if (UObject* Object = Asset.GetAsset())
+		{
+			Objects.AddUnique(Object);
+		}
+	}
+
+	HandlePreviewImported(Objects);
 }
 
 void SVelquorinWindow::HandlePreviewImported(const TArray<UObject*>& Objects)

@@ -55,6 +55,13 @@ void UStaticMesh::HostAddLOD(int32 NumVertices, int32 NumTriangles)
 	RenderData->LODResources.Add(LOD);
 }
 
+void UStaticMesh::HostClearBuild()
+{
+	StaticMaterials.Empty();
+	delete RenderData;
+	RenderData = nullptr;
+}
+
 TArray<FSkeletalMaterial>& USkinnedAsset::GetMaterials()
 {
 	static TArray<FSkeletalMaterial> None;
@@ -99,4 +106,11 @@ void USkeletalMesh::HostAddLOD(uint32 NumVertices, int32 TotalFaces)
 	LOD->HostNumVertices = NumVertices;
 	LOD->HostTotalFaces = TotalFaces;
 	RenderData->LODRenderData.Add(LOD);
+}
+
+void USkeletalMesh::HostClearBuild()
+{
+	Materials.Empty();
+	delete RenderData;
+	RenderData = nullptr;
 }

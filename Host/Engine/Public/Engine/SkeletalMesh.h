@@ -49,6 +49,9 @@ public:
 	/** Stand-in only: adds a built LOD with these counts, making the render data if there is none yet. */
 	void HostAddLOD(uint32 NumVertices, int32 TotalFaces);
 
+	/** Stand-in only: drops the material slots and the render data, as a rebuild from a new source does first. */
+	void HostClearBuild();
+
 private:
 	TArray<FSkeletalMaterial> Materials;
 	FSkeletalMeshRenderData* RenderData = nullptr;

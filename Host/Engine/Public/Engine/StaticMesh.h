@@ -65,6 +65,9 @@ public:
 	/** Stand-in only: adds a built LOD with these counts, making the render data if there is none yet. */
 	void HostAddLOD(int32 NumVertices, int32 NumTriangles);
 
+	/** Stand-in only: drops the material slots and the render data, as a rebuild from a new source does first. */
+	void HostClearBuild();
+
 private:
 	TArray<FStaticMaterial> StaticMaterials;
 	FStaticMeshRenderData* RenderData = nullptr;
