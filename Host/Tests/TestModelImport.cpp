@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Animation/AnimSequence.h"
+#include "Animation/Skeleton.h"
 #include "AssetImportTask.h"
 #include "AssetRegistry/AssetData.h"
 #include "AssetRegistry/AssetRegistryModule.h"
@@ -11,6 +12,7 @@
 #include "Containers/Ticker.h"
 #include "EditorViewportClient.h"
 #include "Editor.h"
+#include "Engine/SkeletalMesh.h"
 #include "Engine/StaticMesh.h"
 #include "Framework/Application/SlateApplication.h"
 #include "HostEngine.h"
@@ -607,6 +609,31 @@ TEST_F(ModelImport, FilesOfOneBaseNameMeetInOneFolderAndOnlyTheFirstIsImported)
 	EXPECT_EQ(ContentFiles(), std::vector<std::string>{ "Props/Chair/Chair.uasset" });
 }
 
+TEST_F(ModelImport, AssetsTheImporterMadeBesideItsResultAreTaggedAndSavedWithIt)
+{
+	// As the FBX factory does: the task returns the mesh, and its material and skeleton sit beside it in the folder.
+	MakeModel("Hero.fbx", [this](UE::Host::FImportBuilder& Builder)
+	{
+		Made.Add(Builder.AddSkeletalMesh(4, 2));
+		Made.Add(Builder.AddNamedObject(UMaterial::StaticClass(), TEXT("lambert1"), false));
+		Made.Add(Builder.AddNamedObject(USkeleton::StaticClass(), TEXT("Hero_Skeleton"), false));
+	});
+	ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/Models"));
+	ChooseCategory(TEXT("Foliage"));
+	ChooseLibrary();
+	ClickRow(TEXT("Hero.fbx"));
+
+	EXPECT_EQ(ImportSelected(), TEXT("Imported 3 asset(s) into /Game/Models/Hero with category Foliage."));
+	ASSERT_EQ(Made.Num(), 3);
+	for (UObject* Asset : Made)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*Asset->GetPathName()));
+		EXPECT_EQ(CategoryTag(Asset), TOptional<FString>(FString(TEXT("Foliage"))));
+		EXPECT_FALSE(Asset->GetOutermost()->IsDirty()) << "saved, so the editor offers nothing of the model for saving";
+		EXPECT_TRUE(IsSavedToDisk(Asset));
+	}
+}
+
 TEST_F(ModelImport, MalformedFileGetsTheImporterTextEveryTime)
 {
 	WriteFile(Library / "broken.fbx", "not a model");
@@ -629,11 +656,10 @@ TEST_F(ModelImport, SavedImportsSurviveEveryPurgeAndAreKnownInTheNextEditorRun)
 	for (const TCHAR* Folder : { TEXT("Props"), TEXT("VelquorinPreviewArt") })
 	{
 		ChooseDestination(ToFString(ProjectDir) + TEXT("/Content/") + Folder);
-		EXPECT_TRUE(ImportSelected().StartsWith(FString::Printf(TEXT("Imported 2 asset(s) into /Game/%s/cube with category General."), Folder), ESearchCase::CaseSensitive));
+		EXPECT_TRUE(ImportSelected().StartsWith(FString::Printf(TEXT("Imported 1 asset(s) into /Game/%s/cube with category General."), Folder), ESearchCase::CaseSensitive));
 	}
 	const std::vector<std::string> Saved = ContentFiles();
-	EXPECT_EQ(Saved, (std::vector<std::string>{ "Props/cube/cube.uasset", "Props/cube/cube_Material_1.uasset", "VelquorinPreviewArt/cube/cube.uasset",
-		"VelquorinPreviewArt/cube/cube_Material_1.uasset" }));
+	EXPECT_EQ(Saved, (std::vector<std::string>{ "Props/cube/cube.uasset", "VelquorinPreviewArt/cube/cube.uasset" }));
 
 	// Each purge empties the preview folders, and only them.
 	const auto LeaveStalePreviews = [this]()
@@ -666,7 +692,7 @@ TEST_F(ModelImport, SavedImportsSurviveEveryPurgeAndAreKnownInTheNextEditorRun)
 		Names.Add(Asset.AssetName.ToString());
 	}
 	Names.Sort();
-	EXPECT_EQ(FString::Join(Names, TEXT(", ")), TEXT("cube, cube_Material_1"));
+	EXPECT_EQ(FString::Join(Names, TEXT(", ")), TEXT("cube"));
 
 	// So the same import in the new run is a repeated one.
 	Window = OpenLibraryWindow();

@@ -1,11 +1,9 @@
 #include "SVelquorinWindow.h"
 
+#include "VelquorinAssetFolder.h"
 #include "VelquorinModelFile.h"
 
 #include "AssetImportTask.h"
-#include "AssetRegistry/AssetData.h"
-#include "AssetRegistry/AssetRegistryModule.h"
-#include "AssetRegistry/IAssetRegistry.h"
 #include "AssetToolsModule.h"
 #include "DesktopPlatformModule.h"
 #include "Editor.h"
@@ -14,7 +12,6 @@
 #include "IDesktopPlatform.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
-#include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
 #include "Styling/AppStyle.h"
 #include "Subsystems/EditorAssetSubsystem.h"
@@ -50,15 +47,6 @@ namespace Velquorin::Private
 			}
 		}
 		return false;
-	}
-
-	/** Whether the asset registry knows any asset at or below a package path, saved or still only in memory. */
-	bool HoldsAssets(const FString& PackagePath)
-	{
-		IAssetRegistry& AssetRegistry = FModuleManager::LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
-		TArray<FAssetData> Assets;
-		AssetRegistry.GetAssetsByPath(FName(*PackagePath), Assets, true, false);
-		return Assets.Num() > 0;
 	}
 }
 
@@ -222,7 +210,7 @@ FReply SVelquorinWindow::HandleImportSelectedClicked()
 
 	// The import never replaces, and with a folder already holding the assets the engine's importers either skip the
 	// file without a word or rebuild some of the user's assets in place. So an occupied folder is left alone and said so.
-	if (Velquorin::Private::HoldsAssets(Target))
+	if (Velquorin::FolderHoldsAssets(Target))
 	{
 		PreviewStatusText = PreviewOffText;
 		RefreshDetailsPanel(SelectedItem);
@@ -241,16 +229,21 @@ FReply SVelquorinWindow::HandleImportSelectedClicked()
 
 	FAssetToolsModule::GetModule().Get().ImportAssetTasks({ Task.Get() });
 
-	const TArray<UObject*> Objects = Task->GetObjects();
 	PreviewStatusText = PreviewOffText;
 
 	TArray<UObject*> Valid;
-	for (UObject* Object : Objects)
+	for (UObject* Object : Task->GetObjects())
 	{
 		if (IsValid(Object))
 		{
 			Valid.Add(Object);
 		}
+	}
+	// The FBX factory returns only its meshes; the materials, textures and skeleton it made beside them in the
+	// model's folder, empty before this import, are as much the user's model and are tagged and saved with them.
+	if (Valid.Num() > 0)
+	{
+		Velquorin::AppendAssetsInFolder(Target, Valid);
 	}
 	const int32 NumValid = Valid.Num();
 

@@ -1,15 +1,13 @@
 #include "SVelquorinWindow.h"
 
 #include "SVelquorinPreviewViewport.h"
+#include "VelquorinAssetFolder.h"
 #include "VelquorinModelFile.h"
 #include "VelquorinPreviewAssets.h"
 #include "VelquorinViewModes.h"
 
 #include "Animation/AnimationAsset.h"
 #include "AssetImportTask.h"
-#include "AssetRegistry/AssetData.h"
-#include "AssetRegistry/AssetRegistryModule.h"
-#include "AssetRegistry/IAssetRegistry.h"
 #include "AssetToolsModule.h"
 #include "Containers/Ticker.h"
 #include "Engine/SkeletalMesh.h"
@@ -283,15 +281,7 @@ void SVelquorinWindow::ImportForPreview(const FString& Path, int64 RequestId)
 	// everything in the request's folder belongs to the preview. Read it before the packages turn transient,
 	// when the registry stops listing them.
 	TArray<UObject*> Objects = Task->GetObjects();
-	TArray<FAssetData> FolderAssets;
-	FModuleManager::LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get().GetAssetsByPath(FName(*RequestFolder), FolderAssets, true, false);
-	for (const FAssetData& Asset : FolderAssets)
-	{
-		if (UObject* Object = Asset.GetAsset())
-		{
-			Objects.AddUnique(Object);
-		}
-	}
+	Velquorin::AppendAssetsInFolder(RequestFolder, Objects);
 
 	HandlePreviewImported(Objects);
 }
