@@ -2,6 +2,7 @@
 
 #include "VelquorinAssetFolder.h"
 #include "VelquorinModelFile.h"
+#include "VelquorinPreviewAssets.h"
 
 #include "AssetImportTask.h"
 #include "AssetToolsModule.h"
@@ -30,24 +31,6 @@
 namespace Velquorin::Private
 {
 	const TCHAR* const DefaultCategory = TEXT("General");
-
-	/** The purged preview package paths inside /Game: whatever is imported there is deleted with the previews. */
-	const TCHAR* const PreviewPackagePaths[] = { TEXT("/Game/VelquorinPreview"), TEXT("/Game/__VelquorinPreview") };
-
-	/** Whether a /Game path is a preview package path or lies below one, in any letter case, as the purge finds it. */
-	bool IsInPreviewFolder(const FString& PackagePath)
-	{
-		for (const TCHAR* PreviewPackagePath : PreviewPackagePaths)
-		{
-			// The separator is part of the prefix, so a folder such as VelquorinPreviewArt stays allowed.
-			if (PackagePath.Equals(PreviewPackagePath, ESearchCase::IgnoreCase)
-				|| PackagePath.StartsWith(FString(PreviewPackagePath) + TEXT("/"), ESearchCase::IgnoreCase))
-			{
-				return true;
-			}
-		}
-		return false;
-	}
 }
 
 TSharedRef<SWidget> SVelquorinWindow::BuildImportPanel()
@@ -160,7 +143,7 @@ FReply SVelquorinWindow::HandleChooseDestinationClicked()
 		return FReply::Handled();
 	}
 
-	if (Velquorin::Private::IsInPreviewFolder(ChosenPath))
+	if (Velquorin::IsInPreviewPackagePath(ChosenPath))
 	{
 		FMessageDialog::Open(EAppMsgType::Ok, FText::FromString(TEXT("Choose a folder outside VelquorinPreview and __VelquorinPreview. Those folders hold the library's temporary previews and are emptied when the library window closes and when the editor exits or starts, so assets imported there would be deleted.")));
 		return FReply::Handled();
@@ -191,7 +174,7 @@ FReply SVelquorinWindow::HandleImportSelectedClicked()
 		ShowImportResultWindow(TEXT("Choose a destination inside /Game, for example /Game/Models."));
 		return FReply::Handled();
 	}
-	if (Velquorin::Private::IsInPreviewFolder(Dest))
+	if (Velquorin::IsInPreviewPackagePath(Dest))
 	{
 		ShowImportResultWindow(TEXT("Choose a destination outside /Game/VelquorinPreview and /Game/__VelquorinPreview. Those folders hold the library's temporary previews and are emptied when the library window closes and when the editor exits or starts, so assets imported there would be deleted."));
 		return FReply::Handled();

@@ -16,6 +16,9 @@ namespace Velquorin::Private
 {
 	const FName AssetRegistryModuleName(TEXT("AssetRegistry"));
 
+	/** The purged package paths, in the order of processing; previews are imported below the first. */
+	const TCHAR* const PreviewPackagePaths[] = { TEXT("/Game/__VelquorinPreview"), TEXT("/Game/VelquorinPreview"), TEXT("/VelquorinPreview") };
+
 	void DeletePreviewPackages(FAssetRegistryModule& AssetRegistryModule, const TArray<FString>& PackagePaths)
 	{
 		IAssetRegistry& AssetRegistry = AssetRegistryModule.Get();
@@ -57,11 +60,11 @@ namespace Velquorin::Private
 
 void Velquorin::PurgePreviewAssets(bool bLoadAssetRegistry)
 {
-	const TArray<FString> PackagePaths = {
-		TEXT("/Game/__VelquorinPreview"),
-		TEXT("/Game/VelquorinPreview"),
-		TEXT("/VelquorinPreview")
-	};
+	TArray<FString> PackagePaths;
+	for (const TCHAR* PackagePath : Private::PreviewPackagePaths)
+	{
+		PackagePaths.Add(PackagePath);
+	}
 
 	// What the registry gives are assets. Once they cannot be deleted it is neither loaded nor asked:
 	// loading them would only leave them behind.
@@ -98,4 +101,18 @@ void Velquorin::PurgePreviewAssets(bool bLoadAssetRegistry)
 bool Velquorin::CanDeleteAssets()
 {
 	return !GEditor || GEditor->GetEditorSubsystem<UAssetEditorSubsystem>() != nullptr;
+}
+
+bool Velquorin::IsInPreviewPackagePath(const FString& PackagePath)
+{
+	for (const TCHAR* PreviewPackagePath : Private::PreviewPackagePaths)
+	{
+		// The separator is part of the prefix, so a folder such as VelquorinPreviewArt is not one of them.
+		if (PackagePath.Equals(PreviewPackagePath, ESearchCase::IgnoreCase)
+			|| PackagePath.StartsWith(FString(PreviewPackagePath) + TEXT("/"), ESearchCase::IgnoreCase))
+		{
+			return true;
+		}
+	}
+	return false;
 }

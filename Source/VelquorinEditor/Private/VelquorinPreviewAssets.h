@@ -17,4 +17,7 @@ namespace Velquorin
 	 * subsystem, unchecked; at exit the editor deinitializes its subsystems before the last purges run.
 	 */
 	bool CanDeleteAssets();
+
+	/** Whether a package path is one of the purged preview package paths or lies below one, in any letter case. */
+	bool IsInPreviewPackagePath(const FString& PackagePath);
 }
