@@ -29,7 +29,7 @@ for size in 10000 100000 1000000; do
 	"$bench" --make-tree "$trees/$label" "$size"
 	repetitions=9
 	[ "$size" = 1000000 ] && repetitions=3
-	"$bench" --tree "$trees/$label" --label "$label" --repetitions "$repetitions" --benchmark_counters_tabular=true | tee "$trees/$label.out"
+	"$bench" --tree "$trees/$label" --label "$label" --repetitions "$repetitions" | tee "$trees/$label.out"
 	results+=("$(grep '^result ' "$trees/$label.out")")
 	if [ "$size" = 1000000 ]; then
 		peak="$("$bench" --tree "$trees/$label" --peak)"

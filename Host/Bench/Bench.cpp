@@ -389,6 +389,12 @@ namespace
 	class FMedianReporter : public benchmark::ConsoleReporter
 	{
 	public:
+		/** Plain text: the script reads the table. */
+		FMedianReporter()
+			: benchmark::ConsoleReporter(benchmark::ConsoleReporter::OO_Tabular)
+		{
+		}
+
 		virtual void ReportRuns(const std::vector<Run>& Runs) override
 		{
 			for (const Run& Each : Runs)

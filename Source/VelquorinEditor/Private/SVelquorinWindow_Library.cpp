@@ -142,7 +142,6 @@ void SVelquorinWindow::ScanLibraryFolder()
 void SVelquorinWindow::HandleSearchTextChanged(const FText& InSearchText)
 {
 	FilteredItems.Empty();
-	FilteredItems.Reserve(AllItems.Num());
 
 	const FString& Query = InSearchText.ToString();
 	for (const TSharedPtr<Velquorin::FModelFile>& Item : AllItems)
