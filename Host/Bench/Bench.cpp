@@ -5,16 +5,15 @@
 //   velquorin-bench --tree DIR --peak          one session scans the tree; prints its peak memory
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <random>
 #include <string>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
