@@ -116,12 +116,18 @@ namespace
 					}
 				};
 			} },
-		{ "--select", "NAME", "click the row of the list that reads NAME (with the preview on, wait for its import)",
+		{ "--select", "NAME", "scroll the list to the row that reads NAME and click it (with the preview on, wait for its import)",
 			[](const FString& Value) -> FRunStep
 			{
 				return [Value](FRunContext& Context)
 				{
-					Velquorin::TestKit::ClickRow(Context.Window, Value);
+					const TSharedPtr<SWidget> Row = Velquorin::TestKit::ScrollToRow(Context.Window, Value);
+					if (!Row.IsValid())
+					{
+						Velquorin::TestKit::ReportFault(FString::Printf(TEXT("No row \"%s\""), *Value));
+						return;
+					}
+					Velquorin::TestKit::ClickRow(Row.ToSharedRef());
 					WaitForPreviewImport(Context);
 				};
 			} },
@@ -212,13 +218,38 @@ namespace
 		TArray<FRunStep> Steps;
 	};
 
+	/** The bundled sample library and the model the plain command previews there. */
+	const TCHAR* const SampleLibrary = TEXT(VELQUORIN_SAMPLE_LIBRARY);
+	const TCHAR* const SampleModel = TEXT("Cube.obj");
+
+	const FStepOption* FindStepOption(const char* Name)
+	{
+		for (const FStepOption& Option : StepOptions)
+		{
+			if (std::string(Option.Name) == Name)
+			{
+				return &Option;
+			}
+		}
+		return nullptr;
+	}
+
+	/** Without steps: open the sample library, select its cube and preview it. */
+	void AddSampleSteps(TArray<FRunStep>& OutSteps)
+	{
+		OutSteps.Add(FindStepOption("--library")->MakeStep(SampleLibrary));
+		OutSteps.Add(FindStepOption("--select")->MakeStep(SampleModel));
+		OutSteps.Add(FindStepOption("--preview")->MakeStep(FString()));
+	}
+
 	void PrintUsage()
 	{
 		std::printf(
 			"usage: velquorin-host [--project DIR] [STEP...]\n"
 			"\n"
 			"Starts a headless editor, opens the Asset Library window, does the steps in the order given,\n"
-			"prints what the window shows and closes it.\n"
+			"prints what the window shows (every row of the list) and closes it. Without steps it opens\n"
+			"the bundled sample library, selects Cube.obj and previews it.\n"
 			"  --project DIR       the project folder (default: a new temporary one)\n");
 		for (const FStepOption& Option : StepOptions)
 		{
@@ -294,6 +325,11 @@ int main(int Argc, char** Argv)
 		return 2;
 	}
 
+	if (Options.Steps.IsEmpty())
+	{
+		AddSampleSteps(Options.Steps);
+	}
+
 	const bool bTemporaryProject = Options.ProjectDir.IsEmpty();
 	if (bTemporaryProject)
 	{
@@ -339,7 +375,8 @@ int main(int Argc, char** Argv)
 				}
 				Options.Steps[Index](Context);
 			}
-			std::printf("%s", TCHAR_TO_UTF8(*Velquorin::TestKit::Outline(Window.ToSharedRef())));
+			// Every row of the list, one a line: scripts read the listed files from it.
+			std::printf("%s", TCHAR_TO_UTF8(*Velquorin::TestKit::Outline(Window.ToSharedRef(), true)));
 			Velquorin::TestKit::ClickButton(Window.ToSharedRef(), TEXT("X"));
 			Editor.PumpFrame();
 		}

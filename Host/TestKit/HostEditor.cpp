@@ -36,6 +36,7 @@
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/SWindow.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Widgets/Views/STableViewBase.h"
 
 #include "Containers/StringConv.h"
 
@@ -95,7 +96,64 @@ namespace Velquorin::TestKit
 				RoundToOneDecimal(View.GetLookAtDistance()));
 		}
 
-		void AppendOutline(const TSharedRef<SWidget>& Widget, int32 Depth, FString& OutText)
+
+		/** The list's next tick, which makes the rows for what is in view. */
+		void TickList(STableViewBase& List)
+		{
+			List.Tick(FGeometry::HostMake(FVector2f(List.GetDesiredSize())), 0.0, 0.0f);
+		}
+
+		/**
+		 * Scrolls a list from the top to its end a page at a time, as a user reading it, and calls Visit
+		 * once for each row, in list order. Visit returns false to stop there; returns whether it ran to the end.
+		 */
+		bool ScrollThrough(STableViewBase& List, const TFunction<bool(const TSharedRef<SWidget>&)>& Visit)
+		{
+			List.ScrollToTop();
+			TickList(List);
+			int32 NextIndex = 0;
+			for (;;)
+			{
+				const int32 FirstIndex = List.HostGetFirstRowIndex();
+				FChildren* Rows = List.GetChildren();
+				for (int32 Index = 0; Index < Rows->Num(); ++Index)
+				{
+					if (FirstIndex + Index >= NextIndex && !Visit(Rows->GetChildAt(Index)))
+					{
+						return false;
+					}
+				}
+				const int32 EndIndex = FirstIndex + Rows->Num();
+				if (EndIndex >= List.HostGetNumItems() || EndIndex <= NextIndex)
+				{
+					return true;
+				}
+				NextIndex = EndIndex;
+				List.SetScrollOffset((float)NextIndex);
+				TickList(List);
+			}
+		}
+
+		/** Scrolls the list back to an offset the user had. */
+		void RestoreScrollOffset(STableViewBase& List, float ScrollOffset)
+		{
+			List.SetScrollOffset(ScrollOffset);
+			TickList(List);
+		}
+
+		TSharedPtr<STableViewBase> FindList(const TSharedRef<SWidget>& Root)
+		{
+			TArray<TSharedRef<SWidget>> Lists = FindWidgets(Root, [](const TSharedRef<SWidget>& Widget) { return IsType(Widget, TEXT("SListView<")); }, true);
+			return Lists.Num() > 0 ? TSharedPtr<STableViewBase>(StaticCastSharedRef<STableViewBase>(Lists[0])) : TSharedPtr<STableViewBase>();
+		}
+
+		FString RowLine(const TSharedRef<SWidget>& Row)
+		{
+			const bool bSelected = StaticCastSharedRef<SBorder>(Row)->HostGetBorderImage() == FCoreStyle::Get().GetBrush(TEXT("TableView.Row.Selected"));
+			return FString::Printf(TEXT("%s%s"), bSelected ? TEXT("* ") : TEXT(""), *ReadText(Row));
+		}
+
+		void AppendOutline(const TSharedRef<SWidget>& Widget, int32 Depth, bool bEveryRow, FString& OutText)
 		{
 			if (!IsShown(Widget))
 			{
@@ -135,8 +193,19 @@ namespace Velquorin::TestKit
 			// A list row reads as its text; a selected row is marked as the user sees it highlighted.
 			if (IsType(Widget, TEXT("STableRow<")))
 			{
-				const bool bSelected = StaticCastSharedRef<SBorder>(Widget)->HostGetBorderImage() == FCoreStyle::Get().GetBrush(TEXT("TableView.Row.Selected"));
-				AddLine(Depth, FString::Printf(TEXT("%s%s"), bSelected ? TEXT("* ") : TEXT(""), *ReadText(Widget)));
+				AddLine(Depth, RowLine(Widget));
+				return;
+			}
+			if (bEveryRow && IsType(Widget, TEXT("SListView<")))
+			{
+				STableViewBase& List = static_cast<STableViewBase&>(Widget.Get());
+				const float ScrollOffset = List.GetScrollOffset();
+				ScrollThrough(List, [&AddLine, Depth](const TSharedRef<SWidget>& Row)
+				{
+					AddLine(Depth, RowLine(Row));
+					return true;
+				});
+				RestoreScrollOffset(List, ScrollOffset);
 				return;
 			}
 
@@ -150,7 +219,7 @@ namespace Velquorin::TestKit
 			FChildren* Children = Widget->GetChildren();
 			for (int32 Index = 0; Index < Children->Num(); ++Index)
 			{
-				AppendOutline(Children->GetChildAt(Index), ChildDepth, OutText);
+				AppendOutline(Children->GetChildAt(Index), ChildDepth, bEveryRow, OutText);
 			}
 
 			// A 3D view shows no text; the outline says where its camera looks from.
@@ -520,6 +589,45 @@ namespace Velquorin::TestKit
 		return FindWidgetsOfType(Root, TEXT("STableRow<"));
 	}
 
+	TArray<FString> ReadAllRows(const TSharedRef<SWidget>& Root)
+	{
+		TArray<FString> Texts;
+		const TSharedPtr<STableViewBase> List = FindList(Root);
+		if (!List.IsValid())
+		{
+			return Texts;
+		}
+		Texts.Reserve(List->HostGetNumItems());
+		const float ScrollOffset = List->GetScrollOffset();
+		ScrollThrough(*List, [&Texts](const TSharedRef<SWidget>& Row)
+		{
+			Texts.Add(ReadText(Row));
+			return true;
+		});
+		RestoreScrollOffset(*List, ScrollOffset);
+		return Texts;
+	}
+
+	TSharedPtr<SWidget> ScrollToRow(const TSharedRef<SWidget>& Root, const FString& Text)
+	{
+		const TSharedPtr<STableViewBase> List = FindList(Root);
+		if (!List.IsValid())
+		{
+			return nullptr;
+		}
+		TSharedPtr<SWidget> Found;
+		ScrollThrough(*List, [&Found, &Text](const TSharedRef<SWidget>& Row)
+		{
+			if (ReadText(Row).Equals(Text, ESearchCase::CaseSensitive))
+			{
+				Found = Row;
+				return false;
+			}
+			return true;
+		});
+		return Found;
+	}
+
 	void ClickRow(const TSharedRef<SWidget>& Row)
 	{
 		if (!IsShown(Row) || !Row->IsEnabled())
@@ -548,7 +656,34 @@ namespace Velquorin::TestKit
 		ReportFault(FString::Printf(TEXT("No visible row \"%s\""), *Text));
 	}
 
-	FString Outline(const TSharedRef<SWidget>& Root)
+	void RightClickRow(const TSharedRef<SWidget>& Row)
+	{
+		if (!IsShown(Row) || !Row->IsEnabled())
+		{
+			ReportFault(TEXT("Right-click on a hidden or disabled row"));
+			return;
+		}
+		const TSet<FKey> Pressed = { EKeys::RightMouseButton };
+		const FGeometry Geometry = FGeometry::HostMake(FVector2f(Row->GetDesiredSize()));
+		FSlateApplication& Application = FSlateApplication::Get();
+		Application.HostProcessReply(Row, Row->OnMouseButtonDown(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), EKeys::RightMouseButton, Pressed)));
+		Application.HostProcessReply(Row, Row->OnMouseButtonUp(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), EKeys::RightMouseButton, TSet<FKey>())));
+	}
+
+	void RightClickRow(const TSharedRef<SWidget>& Root, const FString& Text)
+	{
+		for (const TSharedRef<SWidget>& Row : FindRows(Root))
+		{
+			if (ReadText(Row).Equals(Text, ESearchCase::CaseSensitive))
+			{
+				RightClickRow(Row);
+				return;
+			}
+		}
+		ReportFault(FString::Printf(TEXT("No visible row \"%s\""), *Text));
+	}
+
+	FString Outline(const TSharedRef<SWidget>& Root, bool bEveryRow)
 	{
 		FString Result;
 		if (IsType(Root, TEXT("SVelquorinWindow")) || IsType(Root, TEXT("SWindow")))
@@ -558,7 +693,7 @@ namespace Velquorin::TestKit
 		FChildren* Children = Root->GetChildren();
 		for (int32 Index = 0; Index < Children->Num(); ++Index)
 		{
-			AppendOutline(Children->GetChildAt(Index), 1, Result);
+			AppendOutline(Children->GetChildAt(Index), 1, bEveryRow, Result);
 		}
 		return Result;
 	}

@@ -168,8 +168,20 @@ namespace Velquorin::TestKit
 	/** Clicks the visible button labelled Text under Root; a fault if there is none. */
 	void ClickButton(const TSharedRef<SWidget>& Root, const FString& Text);
 
-	/** The visible rows of the lists under Root, in list order. */
+	/** The rows in view of the visible lists under Root, in list order: the rows the lists hold now. */
 	TArray<TSharedRef<SWidget>> FindRows(const TSharedRef<SWidget>& Root);
+
+	/**
+	 * The texts of every row of the first visible list under Root, in list order, read as a user
+	 * scrolling it from the top a page at a time; the list is then scrolled back where it was.
+	 */
+	TArray<FString> ReadAllRows(const TSharedRef<SWidget>& Root);
+
+	/**
+	 * Scrolls the first visible list under Root from the top, a page at a time, until a row reading
+	 * Text is in view, and returns that row (null, with the list at its end, if there is none).
+	 */
+	TSharedPtr<SWidget> ScrollToRow(const TSharedRef<SWidget>& Root, const FString& Text);
 
 	/** Clicks a row of a list with the left mouse button, as a user would; a fault if it is hidden. */
 	void ClickRow(const TSharedRef<SWidget>& Row);
@@ -177,6 +189,15 @@ namespace Velquorin::TestKit
 	/** Clicks the first visible row under Root that reads Text; a fault if there is none. */
 	void ClickRow(const TSharedRef<SWidget>& Root, const FString& Text);
 
-	/** What a window shows, as an indented outline of its visible texts, one line each, and where a preview viewport's camera looks from. */
-	FString Outline(const TSharedRef<SWidget>& Root);
+	/** Presses and releases the right mouse button over a row, as a user opening its menu; a fault if it is hidden. */
+	void RightClickRow(const TSharedRef<SWidget>& Row);
+
+	/** Right-clicks the first visible row under Root that reads Text; a fault if there is none. */
+	void RightClickRow(const TSharedRef<SWidget>& Root, const FString& Text);
+
+	/**
+	 * What a window shows, as an indented outline of its visible texts, one line each, and where a preview viewport's camera looks from. A list shows
+	 * its rows in view; with bEveryRow it is scrolled through and shows every row, then scrolled back.
+	 */
+	FString Outline(const TSharedRef<SWidget>& Root, bool bEveryRow = false);
 }

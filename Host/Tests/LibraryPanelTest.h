@@ -130,8 +130,14 @@ protected:
 		return Found.Num() > 0 ? Found[0] : FString();
 	}
 
-	/** The texts of the list's rows, top to bottom. */
+	/** The texts of every row of the list, top to bottom, as a user scrolling through it reads them. */
 	TArray<FString> Rows() const
+	{
+		return Velquorin::TestKit::ReadAllRows(Window.ToSharedRef());
+	}
+
+	/** The texts of the rows in view, top to bottom. */
+	TArray<FString> RowsInView() const
 	{
 		TArray<FString> Texts;
 		for (const TSharedRef<SWidget>& Row : Velquorin::TestKit::FindRows(Window.ToSharedRef()))
@@ -168,6 +174,30 @@ protected:
 	TSharedPtr<FModelList> List() const
 	{
 		return Velquorin::TestKit::FindWidgetOfType<FModelList>(Window.ToSharedRef(), TEXT("SListView<"));
+	}
+
+	/** The records the list shows, in its order: each row selected in turn, as a user clicking down the list. */
+	TArray<TSharedPtr<Velquorin::FModelFile>> ListedItems()
+	{
+		TArray<TSharedPtr<Velquorin::FModelFile>> Items;
+		const int32 NumRows = Rows().Num();
+		const TSharedPtr<FModelList> ModelList = List();
+		for (int32 Index = 0; Index < NumRows; ++Index)
+		{
+			ModelList->SetScrollOffset((float)Index);
+			Editor->PumpFrame();
+			const TArray<TSharedRef<SWidget>> InView = Velquorin::TestKit::FindRows(Window.ToSharedRef());
+			const int32 First = ModelList->HostGetFirstRowIndex();
+			if (Index - First < 0 || Index - First >= InView.Num())
+			{
+				ADD_FAILURE() << "row " << Index << " is not in view";
+				break;
+			}
+			Velquorin::TestKit::ClickRow(InView[Index - First]);
+			Editor->PumpFrame();
+			Items.Append(Selection());
+		}
+		return Items;
 	}
 
 	/** The list's selection, as the engine hands it to whoever reads it. */

@@ -1,5 +1,7 @@
 #include "LibraryPanelTest.h"
 
+#include <cstdio>
+
 #include "Styling/AppStyle.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Text/STextBlock.h"
@@ -63,4 +65,75 @@ TEST_F(LibraryPanel, ClickSelectsOneModelAtATime)
 	ClickRow(TEXT("table.glb"));
 	ASSERT_EQ(Selection().Num(), 1);
 	EXPECT_EQ(Selection()[0], Selected) << "clicking the selected row keeps it selected";
+}
+
+TEST_F(LibraryPanel, ListMakesRowsOnlyForWhatIsInViewAndWhatScrollingBringsIn)
+{
+	for (int32 Index = 0; Index < 1200; ++Index)
+	{
+		char Name[32];
+		std::snprintf(Name, sizeof(Name), "model%04d.obj", Index);
+		WriteFile(Library / Name);
+	}
+	ChooseLibrary();
+
+	const TArray<FString> First = RowsInView();
+	ASSERT_GE(First.Num(), 10);
+	ASSERT_LE(First.Num(), 60) << "a list holds rows for the items its height shows, not for all";
+	EXPECT_EQ(List()->GetNumGeneratedChildren(), First.Num());
+	EXPECT_EQ(First[0], TEXT("model0000.obj"));
+	const TWeakPtr<SWidget> FirstRow = FindRows(Window.ToSharedRef())[0];
+
+	ClickRow(TEXT("model0003.obj"));
+	List()->SetScrollOffset(600.0f);
+	Editor->PumpFrame();
+	const TArray<FString> Middle = RowsInView();
+	ASSERT_EQ(Middle.Num(), First.Num());
+	EXPECT_EQ(Middle[0], TEXT("model0600.obj"));
+	EXPECT_FALSE(FirstRow.IsValid()) << "a row scrolled out of view is released";
+
+	// The selection belongs to the item, not to its row: it stays while the row is out of view.
+	ASSERT_EQ(Selection().Num(), 1);
+	EXPECT_EQ(Selection()[0]->FileName, TEXT("model0003.obj"));
+	EXPECT_TRUE(HighlightedRows().IsEmpty());
+
+	List()->ScrollToBottom();
+	Editor->PumpFrame();
+	const TArray<FString> Last = RowsInView();
+	ASSERT_FALSE(Last.IsEmpty());
+	EXPECT_EQ(Last.Last(), TEXT("model1199.obj"));
+	EXPECT_LE(Last.Num(), First.Num());
+
+	List()->ScrollToTop();
+	Editor->PumpFrame();
+	EXPECT_EQ(HighlightedRows(), TArray<FString>{ TEXT("model0003.obj") });
+	const TArray<FString> All = Rows();
+	ASSERT_EQ(All.Num(), 1200);
+	EXPECT_EQ(All[0], TEXT("model0000.obj"));
+	EXPECT_EQ(All[677], TEXT("model0677.obj"));
+	EXPECT_EQ(All[1199], TEXT("model1199.obj"));
+	EXPECT_EQ(RowsInView(), First) << "reading every row scrolls the list back where it was";
+}
+
+TEST_F(LibraryPanel, RightClickSelectsTheRowUnderThePointer)
+{
+	MakeFiles({ "chair.fbx", "lamp.obj" });
+	ChooseLibrary();
+
+	RightClickRow(Window.ToSharedRef(), TEXT("lamp.obj"));
+	Editor->PumpFrame();
+	EXPECT_EQ(HighlightedRows(), TArray<FString>{ TEXT("lamp.obj") });
+	ASSERT_EQ(Selection().Num(), 1);
+	EXPECT_EQ(Selection()[0]->FileName, TEXT("lamp.obj"));
+	EXPECT_TRUE(IsTextShown(TEXT("Preview is off. Click Preview Asset to load this model."))) << "the selection handler ran";
+
+	const TSharedPtr<Velquorin::FModelFile> Selected = Selection()[0];
+	RightClickRow(Window.ToSharedRef(), TEXT("lamp.obj"));
+	Editor->PumpFrame();
+	ASSERT_EQ(Selection().Num(), 1);
+	EXPECT_EQ(Selection()[0], Selected) << "a right-click on the selected row keeps it";
+
+	RightClickRow(Window.ToSharedRef(), TEXT("chair.fbx"));
+	Editor->PumpFrame();
+	EXPECT_EQ(HighlightedRows(), TArray<FString>{ TEXT("chair.fbx") });
 }

@@ -213,12 +213,57 @@ TEST_F(LibraryScan, NamesBeyondAsciiReachTheDiskAndTheList)
 	EXPECT_NE(Selection()[0]->ModifiedTime, FDateTime());
 }
 
-TEST_F(LibraryScan, FolderLinkedBackToTheLibraryDoesNotLoopTheScan)
+TEST_F(LibraryScan, FolderLinkedToAnotherFolderOfTheLibraryIsListedUnderBothPaths)
+{
+	MakeFiles({ "chair.fbx", "sub/lamp.obj" });
+	std::filesystem::create_directory_symlink(Library / "sub", Library / "again");
+	ChooseLibrary();
+
+	// The engine's search keeps no record of the folders it entered: the link is a folder of its own.
+	EXPECT_EQ(Rows(), (TArray<FString>{ TEXT("chair.fbx"), TEXT("lamp.obj"), TEXT("lamp.obj") }));
+	EXPECT_EQ(CountText(), TEXT("3 of 3 3D files"));
+	TArray<FString> LampPaths;
+	for (const TSharedPtr<Velquorin::FModelFile>& Item : ListedItems())
+	{
+		if (Item->FileName == TEXT("lamp.obj"))
+		{
+			LampPaths.Add(Item->FilePath);
+		}
+	}
+	LampPaths.Sort();
+	EXPECT_EQ(LampPaths, (TArray<FString>{ ToFString(Library / "again" / "lamp.obj"), ToFString(Library / "sub" / "lamp.obj") }));
+}
+
+TEST_F(LibraryScan, LinkThatLoopsNestsUntilTheSystemStopsResolvingThePath)
 {
 	MakeFiles({ "chair.fbx", "sub/lamp.obj" });
 	std::filesystem::create_directory_symlink(Library, Library / "sub" / "back");
 	ChooseLibrary();
-	EXPECT_EQ(Rows(), (TArray<FString>{ TEXT("chair.fbx"), TEXT("lamp.obj") }));
+
+	// As in the editor, each pass through the link is one more folder level, until the system gives up
+	// resolving the path (Linux after 40 links, Windows after 63); the scan ends there.
+	const TArray<TSharedPtr<Velquorin::FModelFile>> Items = ListedItems();
+	ASSERT_FALSE(Items.IsEmpty());
+	int32 Deepest = -1;
+	TSet<FString> Paths;
+	for (const TSharedPtr<Velquorin::FModelFile>& Item : Items)
+	{
+		FString Rest = Item->FilePath.RightChop(ToFString(Library).Len());
+		int32 Depth = 0;
+		while (Rest.StartsWith(TEXT("/sub/back/"), ESearchCase::CaseSensitive))
+		{
+			Rest.RightChopInline(9);
+			++Depth;
+		}
+		EXPECT_TRUE(Rest == TEXT("/chair.fbx") || Rest == TEXT("/sub/lamp.obj")) << TCHAR_TO_UTF8(*Item->FilePath);
+		EXPECT_FALSE(Paths.Contains(Item->FilePath)) << "each path once";
+		Paths.Add(Item->FilePath);
+		Deepest = Depth > Deepest ? Depth : Deepest;
+	}
+	EXPECT_GE(Deepest, 8);
+	EXPECT_LE(Deepest, 63);
+	EXPECT_EQ(Items.Num(), 2 * (Deepest + 1)) << "both files at every level from 0 to the deepest";
+	EXPECT_EQ(CountText(), FString::Printf(TEXT("%d of %d 3D files"), Items.Num(), Items.Num()));
 }
 
 TEST_F(LibraryScan, UnreadableFolderIsSkipped)

@@ -286,6 +286,24 @@ TEST_F(PreviewImport, ThreeRequestsBeforeTheNextTickImportOnlyTheLast)
 	EXPECT_EQ(DetailLine(TEXT("Meshes: ")), TEXT("Meshes: 1"));
 }
 
+TEST_F(PreviewImport, RightClickOnARowWithThePreviewOnRequestsItsPreview)
+{
+	AddStaticModel("Chair.fbx");
+	AddStaticModel("Lamp.fbx");
+	PreviewModel(TEXT("Chair.fbx"));
+	Editor->PumpFrame();
+	ASSERT_EQ(ImportTasks().Num(), 1);
+
+	Velquorin::TestKit::RightClickRow(Root(), TEXT("Lamp.fbx"));
+	EXPECT_EQ(StatusText(), TEXT("Loading Lamp.fbx..."));
+	EXPECT_EQ(PendingPreviewImports(), 1);
+	Editor->PumpFrame();
+
+	ASSERT_EQ(ImportTasks().Num(), 2);
+	EXPECT_EQ(ImportTasks()[1].Filename, ModelPath("Lamp.fbx"));
+	EXPECT_EQ(DetailLine(TEXT("Meshes: ")), TEXT("Meshes: 1"));
+}
+
 TEST_F(PreviewImport, SwitchingOffWhileARequestWaitsImportsNothing)
 {
 	AddStaticModel("Chair.fbx");

@@ -107,9 +107,13 @@ void SVelquorinWindow::ScanLibraryFolder()
 	TArray<FString> FoundPaths;
 	FileManager.FindFilesRecursive(FoundPaths, *LibraryFolder, TEXT("*.*"), true, false, false);
 
+	// At most one record per path; the slack goes with the next scan.
+	AllItems.Reserve(FoundPaths.Num());
 	for (FString& FoundPath : FoundPaths)
 	{
-		FString Extension = FPaths::GetExtension(FoundPath).ToLower();
+		// Lower-cased where it lies: no second string per path.
+		FString Extension = FPaths::GetExtension(FoundPath);
+		Extension.ToLowerInline();
 		if (!Velquorin::IsSupportedModelExtension(Extension))
 		{
 			continue;

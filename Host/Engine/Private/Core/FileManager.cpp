@@ -3,10 +3,10 @@
 #include "Containers/StringConv.h"
 #include "Misc/Paths.h"
 
-#include <chrono>
+#include <dirent.h>
 #include <filesystem>
-#include <set>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace
@@ -18,22 +18,6 @@ namespace
 		const FTCHARToUTF8 Converted(Path ? Path : TEXT(""));
 		const std::string Bytes(Converted.Get(), (size_t)Converted.Length());
 		return fs::path(std::u8string(Bytes.begin(), Bytes.end()));
-	}
-
-	FString FromPathLeaf(const fs::path& Path)
-	{
-		const std::u8string Leaf = Path.filename().u8string();
-		return FString((int32)Leaf.size(), (const ANSICHAR*)Leaf.data());
-	}
-
-	/** Whether a leaf name matches a wildcard; "*" and "*.*" match everything. */
-	bool MatchesLeaf(const FString& Leaf, const FString& Wildcard)
-	{
-		if (Wildcard == TEXT("*") || Wildcard == TEXT("*.*"))
-		{
-			return true;
-		}
-		return Leaf.MatchesWildcard(Wildcard, ESearchCase::IgnoreCase);
 	}
 
 	/** A file manager on the real disk. */
@@ -102,23 +86,14 @@ namespace
 
 		virtual bool FileExists(const TCHAR* Filename) override
 		{
-			if (!Filename || !*Filename)
-			{
-				return false;
-			}
-			std::error_code Error;
-			const fs::file_status Status = fs::status(ToPath(Filename), Error);
-			return !Error && fs::exists(Status) && !fs::is_directory(Status);
+			struct stat Info;
+			return StatPath(Filename, Info) && S_ISREG(Info.st_mode);
 		}
 
 		virtual bool DirectoryExists(const TCHAR* InDirectory) override
 		{
-			if (!InDirectory || !*InDirectory)
-			{
-				return false;
-			}
-			std::error_code Error;
-			return fs::is_directory(ToPath(InDirectory), Error);
+			struct stat Info;
+			return StatPath(InDirectory, Info) && S_ISDIR(Info.st_mode);
 		}
 
 		virtual void FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories) override
@@ -131,9 +106,13 @@ namespace
 			FPaths::NormalizeFilename(Normalized);
 			const FString Wildcard = FPaths::GetCleanFilename(Normalized);
 			const FString Directory = FPaths::GetPath(Normalized);
-			ListDirectory(Directory, Wildcard, Files, Directories, [&FileNames](const FString& Leaf, bool)
+			const bool bAll = IsFindAll(Wildcard);
+			IterateDirectory(Directory, [&](FString&& Path, int32 LeafStart, bool bIsDirectory)
 			{
-				FileNames.Add(Leaf);
+				if ((bIsDirectory ? Directories : Files) && (bAll || MatchesLeaf(Path, LeafStart, Wildcard)))
+				{
+					FileNames.Add(Path.RightChop(LeafStart));
+				}
 			});
 		}
 
@@ -165,6 +144,8 @@ namespace
 			FindFiles(FoundFiles, *FileSpec, true, false);
 		}
 
+		// Follows IPlatformFile::IterateDirectoryRecursively: level by level, every entry the platform
+		// reports as a folder is entered again, links included, with no record of the folders seen.
 		virtual void FindFilesRecursive(TArray<FString>& FileNames, const TCHAR* StartDirectory, const TCHAR* Filename, bool Files, bool Directories, bool bClearFileNames = true) override
 		{
 			if (bClearFileNames)
@@ -175,104 +156,131 @@ namespace
 			{
 				return;
 			}
-			const FString Wildcard = FPaths::GetCleanFilename(FString(Filename));
-			std::set<fs::path> Visited;
-			Recurse(FileNames, FString(StartDirectory), Wildcard, Files, Directories, Visited);
+			FString Normalized(Filename);
+			FPaths::NormalizeFilename(Normalized);
+			const FString Wildcard = FPaths::GetCleanFilename(Normalized);
+			const bool bAll = IsFindAll(Wildcard);
+
+			TArray<FString> DirectoriesToVisit;
+			DirectoriesToVisit.Add(FString(StartDirectory));
+			TArray<FString> DirectoriesToVisitNext;
+			while (DirectoriesToVisit.Num() > 0)
+			{
+				for (const FString& Directory : DirectoriesToVisit)
+				{
+					IterateDirectory(Directory, [&](FString&& Path, int32 LeafStart, bool bIsDirectory)
+					{
+						const bool bWanted = (bIsDirectory ? Directories : Files) && (bAll || MatchesLeaf(Path, LeafStart, Wildcard));
+						if (bIsDirectory)
+						{
+							if (bWanted)
+							{
+								FileNames.Add(Path);
+							}
+							DirectoriesToVisitNext.Add(MoveTemp(Path));
+						}
+						else if (bWanted)
+						{
+							FileNames.Add(MoveTemp(Path));
+						}
+					});
+				}
+				Swap(DirectoriesToVisit, DirectoriesToVisitNext);
+				DirectoriesToVisitNext.Reset();
+			}
 		}
 
+		// One stat, as FUnixPlatformFile::FileSize: -1 for a missing file or a directory.
 		virtual int64 FileSize(const TCHAR* Filename) override
 		{
-			if (!Filename || !*Filename)
+			struct stat Info;
+			if (!StatPath(Filename, Info) || S_ISDIR(Info.st_mode))
 			{
 				return INDEX_NONE;
 			}
-			std::error_code Error;
-			const fs::path NativePath = ToPath(Filename);
-			const fs::file_status Status = fs::status(NativePath, Error);
-			if (Error || !fs::exists(Status) || fs::is_directory(Status))
-			{
-				return INDEX_NONE;
-			}
-			const std::uintmax_t Size = fs::file_size(NativePath, Error);
-			return Error ? INDEX_NONE : (int64)Size;
+			return (int64)Info.st_size;
 		}
 
+		// One stat, as FUnixPlatformFile::GetTimeStamp: the modification time in whole seconds.
 		virtual FDateTime GetTimeStamp(const TCHAR* Path) override
 		{
-			if (!Path || !*Path)
+			struct stat Info;
+			if (!StatPath(Path, Info))
 			{
 				return FDateTime::MinValue();
 			}
-			std::error_code Error;
-			const fs::file_time_type WriteTime = fs::last_write_time(ToPath(Path), Error);
-			if (Error)
-			{
-				return FDateTime::MinValue();
-			}
-			const auto SystemTime = std::chrono::file_clock::to_sys(WriteTime);
-			const int64 Seconds = (int64)std::chrono::floor<std::chrono::seconds>(SystemTime.time_since_epoch()).count();
-			return FDateTime::FromUnixTimestamp(Seconds);
+			return FDateTime::FromUnixTimestamp((int64)Info.st_mtime);
 		}
 
 	private:
-		/** Calls Visitor(Leaf, bIsDirectory) for each matching entry of a directory, in OS order. */
+		static bool StatPath(const TCHAR* Path, struct stat& OutInfo)
+		{
+			if (!Path || !*Path)
+			{
+				return false;
+			}
+			const FTCHARToUTF8 NativePath(Path);
+			return stat(NativePath.Get(), &OutInfo) == 0;
+		}
+
+		static bool IsFindAll(const FString& Wildcard)
+		{
+			return Wildcard == TEXT("*") || Wildcard == TEXT("*.*");
+		}
+
+		/** Whether the leaf of a path (from LeafStart) matches a wildcard, ignoring case as FFileMatch does. */
+		static bool MatchesLeaf(const FString& Path, int32 LeafStart, const FString& Wildcard)
+		{
+			return Path.RightChop(LeafStart).MatchesWildcard(Wildcard, ESearchCase::IgnoreCase);
+		}
+
+		/**
+		 * Calls Visitor(Path, LeafStart, bIsDirectory) for each entry of a directory, in the order the
+		 * system lists them; Path is the directory joined with the entry's name. The entry's type comes
+		 * from the listing; a link, or an entry of unknown type, is followed with a stat, and one that
+		 * does not resolve counts as a file (FUnixPlatformFile::IterateDirectory). A folder that cannot
+		 * be opened yields nothing and the walk goes on, as on Windows, where the editor runs.
+		 */
 		template<typename VisitorType>
-		static void ListDirectory(const FString& Directory, const FString& Wildcard, bool Files, bool Directories, const VisitorType& Visitor)
+		static void IterateDirectory(const FString& Directory, const VisitorType& Visitor)
 		{
 			if (Directory.IsEmpty())
 			{
 				return;
 			}
-			std::error_code Error;
-			fs::directory_iterator It(ToPath(*Directory), fs::directory_options::skip_permission_denied, Error);
-			if (Error)
+			const FTCHARToUTF8 NativeDirectory(*Directory);
+			DIR* Handle = opendir(NativeDirectory.Get());
+			if (!Handle)
 			{
 				return;
 			}
-			for (const fs::directory_iterator End; It != End; It.increment(Error))
+			std::string NativePath(NativeDirectory.Get(), (size_t)NativeDirectory.Length());
+			if (NativePath.empty() || NativePath.back() != '/')
 			{
-				if (Error)
-				{
-					return;
-				}
-				const fs::directory_entry& Entry = *It;
-				const FString Leaf = FromPathLeaf(Entry.path());
-				if (Leaf == TEXT(".") || Leaf == TEXT(".."))
+				NativePath += '/';
+			}
+			const size_t NativeLeafStart = NativePath.size();
+			while (const dirent* Entry = readdir(Handle))
+			{
+				const char* Name = Entry->d_name;
+				if (Name[0] == '.' && (Name[1] == 0 || (Name[1] == '.' && Name[2] == 0)))
 				{
 					continue;
 				}
-				std::error_code StatusError;
-				const bool bIsDirectory = Entry.is_directory(StatusError);
-				if ((bIsDirectory ? Directories : Files) && MatchesLeaf(Leaf, Wildcard))
+				bool bIsDirectory = Entry->d_type == DT_DIR;
+				if (Entry->d_type == DT_LNK || Entry->d_type == DT_UNKNOWN)
 				{
-					Visitor(Leaf, bIsDirectory);
+					NativePath.resize(NativeLeafStart);
+					NativePath += Name;
+					struct stat Info;
+					bIsDirectory = stat(NativePath.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
 				}
+				const FUTF8ToTCHAR Leaf(Name);
+				FString Path = Directory / Leaf.Get();
+				const int32 LeafStart = Path.Len() - Leaf.Length();
+				Visitor(MoveTemp(Path), LeafStart, bIsDirectory);
 			}
-		}
-
-		void Recurse(TArray<FString>& FileNames, const FString& Directory, const FString& Wildcard, bool Files, bool Directories, std::set<fs::path>& Visited)
-		{
-			std::error_code Error;
-			const fs::path Canonical = fs::canonical(ToPath(*Directory), Error);
-			if (Error || !Visited.insert(Canonical).second)
-			{
-				return;
-			}
-
-			ListDirectory(Directory, Wildcard, Files, Directories, [&FileNames, &Directory](const FString& Leaf, bool)
-			{
-				FileNames.Add(Directory / Leaf);
-			});
-
-			TArray<FString> SubDirectories;
-			ListDirectory(Directory, FString(TEXT("*")), false, true, [&SubDirectories](const FString& Leaf, bool)
-			{
-				SubDirectories.Add(Leaf);
-			});
-			for (const FString& SubDirectory : SubDirectories)
-			{
-				Recurse(FileNames, Directory / SubDirectory, Wildcard, Files, Directories, Visited);
-			}
+			closedir(Handle);
 		}
 	};
 

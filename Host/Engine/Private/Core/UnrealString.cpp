@@ -482,11 +482,35 @@ int32 FString::Find(const TCHAR* SubStr, int32 InSubStrLen, ESearchCase::Type Se
 		{
 			Start = StartPosition < 0 ? 0 : (StartPosition > ThisLen ? ThisLen : StartPosition);
 		}
-		for (int32 Index = Start; Index + InSubStrLen <= ThisLen; ++Index)
+		if (InSubStrLen == 0 || SearchCase == ESearchCase::CaseSensitive)
 		{
-			if (CharsEqual(Data.data() + Index, SubStr, InSubStrLen, SearchCase))
+			for (int32 Index = Start; Index + InSubStrLen <= ThisLen; ++Index)
 			{
-				return Index;
+				if (CharsEqual(Data.data() + Index, SubStr, InSubStrLen, SearchCase))
+				{
+					return Index;
+				}
+			}
+			return INDEX_NONE;
+		}
+		// As TCString::Strnistr: the first letter is tested alone, the rest only where it matches.
+		const TCHAR FindInitial = ToUpperChar(SubStr[0]);
+		const TCHAR* const Chars = Data.data();
+		const TCHAR* const LastChance = Chars + ThisLen - InSubStrLen;
+		for (const TCHAR* Candidate = Chars + Start; Candidate <= LastChance; ++Candidate)
+		{
+			if (ToUpperChar(*Candidate) != FindInitial)
+			{
+				continue;
+			}
+			int32 Matched = 1;
+			while (Matched < InSubStrLen && ToUpperChar(Candidate[Matched]) == ToUpperChar(SubStr[Matched]))
+			{
+				++Matched;
+			}
+			if (Matched == InSubStrLen)
+			{
+				return (int32)(Candidate - Chars);
 			}
 		}
 		return INDEX_NONE;

@@ -5,15 +5,17 @@
 #include "Framework/SlateDelegates.h"
 #include "Framework/Views/ITypedTableView.h"
 #include "Framework/Views/TableViewTypeTraits.h"
+#include "Math/UnrealMathUtility.h"
 #include "Types/SlateEnums.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/Views/ITableRow.h"
 #include "Widgets/Views/STableViewBase.h"
 
 /**
- * A list of rows over an array of items that the list reads where it lives. Rows are made by
- * OnGenerateRow when the list ticks after a refresh was requested (and at its first tick); an item
- * that already has a row keeps it.
+ * A list of rows over an array of items that the list reads where it lives. When the list ticks
+ * after a refresh was requested or it was scrolled (and at its first tick), OnGenerateRow makes rows
+ * for the items in view only; an item that already has a row keeps it, and rows of items that left
+ * the view are released (SListView::ReGenerateItems).
  */
 template<typename ItemType>
 class SListView : public STableViewBase, public ITypedTableView<ItemType>
@@ -48,28 +50,28 @@ public:
 		SelectionMode = InArgs._SelectionMode;
 	}
 
-	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override
-	{
-		STableViewBase::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
-		if (bItemsNeedRefresh)
-		{
-			bItemsNeedRefresh = false;
-			RegenerateRows();
-			UpdateSelectionSet();
-		}
-	}
-
-	/** Drops selected items that are no longer listed and reports the change if there was one. */
-	virtual void UpdateSelectionSet()
+	/** Drops selected items that are no longer listed and reports the change if there was one (SListView::UpdateSelectionSet). */
+	virtual void UpdateSelectionSet() override
 	{
 		const int32 NumSelectedBefore = SelectedItems.Num();
 		if (NumSelectedBefore == 0)
 		{
 			return;
 		}
-		SelectedItems.RemoveAll([this](const ItemType& Item) { return !ItemToRow.Contains(Item); });
-		if (SelectedItems.Num() != NumSelectedBefore)
+		TArray<ItemType> StillListed;
+		if (ItemsSource)
 		{
+			for (const ItemType& Item : *ItemsSource)
+			{
+				if (SelectedItems.Contains(Item))
+				{
+					StillListed.AddUnique(Item);
+				}
+			}
+		}
+		if (StillListed.Num() != NumSelectedBefore)
+		{
+			SelectedItems = MoveTemp(StillListed);
 			Private_SignalSelectionChanged(ESelectInfo::Direct);
 		}
 	}
@@ -161,37 +163,109 @@ public:
 		return SelectionMode.Get();
 	}
 
-private:
-	/** One row per item of the source, in its order; items that already had a row keep it. */
-	void RegenerateRows()
+protected:
+	virtual int32 GetNumItemsBeingObserved() const override
 	{
-		TMap<ItemType, TSharedPtr<ITableRow>> NewItemToRow;
-		TMap<const ITableRow*, ItemType> NewRowToItem;
-		TArray<TSharedRef<SWidget>> RowWidgets;
-		if (ItemsSource && OnGenerateRow.IsBound())
+		return ItemsSource ? ItemsSource->Num() : 0;
+	}
+
+	/**
+	 * Rows from the item at the scroll offset down until the view's height is filled; at the end of
+	 * the items, rows above are added until it is filled (SListView::ReGenerateItems).
+	 */
+	virtual FReGenerateResults ReGenerateItems(const FGeometry& MyGeometry) override
+	{
+		ClearWidgets();
+		TMap<ItemType, TSharedPtr<ITableRow>> PreviousItemToRow = MoveTemp(ItemToRow);
+		ItemToRow.Reset();
+		RowToItem.Reset();
+		FirstRowIndex = 0;
+
+		const int32 NumItems = GetNumItemsBeingObserved();
+		if (NumItems == 0 || !OnGenerateRow.IsBound())
 		{
-			const TSharedRef<STableViewBase> Self = StaticCastSharedRef<STableViewBase>(AsShared());
-			RowWidgets.Reserve(ItemsSource->Num());
-			for (const ItemType& Item : *ItemsSource)
-			{
-				TSharedPtr<ITableRow> Row;
-				if (const TSharedPtr<ITableRow>* ExistingRow = ItemToRow.Find(Item))
-				{
-					Row = *ExistingRow;
-				}
-				else
-				{
-					Row = OnGenerateRow.Execute(Item, Self);
-				}
-				Row->SetIndexInList(RowWidgets.Num());
-				RowWidgets.Add(Row->AsWidget());
-				NewRowToItem.Add(Row.Get(), Item);
-				NewItemToRow.Add(Item, MoveTemp(Row));
-			}
+			return FReGenerateResults(0.0, 0.0, 0.0, false);
 		}
-		ItemToRow = MoveTemp(NewItemToRow);
-		RowToItem = MoveTemp(NewRowToItem);
-		HostSetRowWidgets(MoveTemp(RowWidgets));
+
+		const double ViewLength = MyGeometry.GetLocalSize().Y;
+		const int32 StartIndex = FMath::Clamp((int32)FMath::FloorToDouble(CurrentScrollOffset), 0, NumItems - 1);
+		FirstRowIndex = StartIndex;
+		double ItemsInView = 0.0;
+		double LengthGeneratedSoFar = 0.0;
+		double ViewLengthUsedSoFar = 0.0;
+		double FirstItemLength = 0.0;
+		bool bHasFilledAvailableArea = false;
+		bool bAtEndOfList = false;
+
+		for (int32 ItemIndex = StartIndex; !bHasFilledAvailableArea && ItemIndex < NumItems; ++ItemIndex)
+		{
+			const double ItemLength = GenerateWidgetForItem((*ItemsSource)[ItemIndex], ItemIndex, StartIndex, PreviousItemToRow);
+			const bool bIsFirstItem = ItemIndex == StartIndex;
+			if (bIsFirstItem)
+			{
+				FirstItemLength = ItemLength;
+				const double FractionScrolledIntoView = 1.0 - (CurrentScrollOffset - FMath::FloorToDouble(CurrentScrollOffset));
+				const double LengthScrolledIntoView = ItemLength * FractionScrolledIntoView;
+				ItemsInView += LengthScrolledIntoView > 0.0 ? FMath::Min(ViewLength / LengthScrolledIntoView, FractionScrolledIntoView) : FractionScrolledIntoView;
+			}
+			else if (ViewLengthUsedSoFar + ItemLength > ViewLength)
+			{
+				ItemsInView += (ViewLength - ViewLengthUsedSoFar) / ItemLength;
+			}
+			else
+			{
+				ItemsInView += 1.0;
+			}
+			LengthGeneratedSoFar += ItemLength;
+			ViewLengthUsedSoFar += bIsFirstItem ? ItemLength * ItemsInView : ItemLength;
+			bAtEndOfList = ItemIndex >= NumItems - 1;
+			bHasFilledAvailableArea = bIsFirstItem && ViewLengthUsedSoFar >= ViewLength ? true : ViewLengthUsedSoFar >= ViewLength + 0.001;
+		}
+
+		if (bAtEndOfList && !bHasFilledAvailableArea)
+		{
+			double NewScrollOffset = FirstItemLength > 0.0 ? (double)StartIndex + (LengthGeneratedSoFar - ViewLength) / FirstItemLength : (double)StartIndex;
+			for (int32 ItemIndex = StartIndex - 1; LengthGeneratedSoFar < ViewLength && ItemIndex >= 0; --ItemIndex)
+			{
+				const double ItemLength = GenerateWidgetForItem((*ItemsSource)[ItemIndex], ItemIndex, StartIndex, PreviousItemToRow);
+				FirstRowIndex = ItemIndex;
+				if (LengthGeneratedSoFar + ItemLength > ViewLength && ItemLength > 0.0)
+				{
+					NewScrollOffset = (double)ItemIndex + (LengthGeneratedSoFar + ItemLength - ViewLength) / ItemLength;
+				}
+				LengthGeneratedSoFar += ItemLength;
+			}
+			return FReGenerateResults(NewScrollOffset, LengthGeneratedSoFar, (double)NumItems - NewScrollOffset, true);
+		}
+		return FReGenerateResults(CurrentScrollOffset, LengthGeneratedSoFar, ItemsInView, false);
+	}
+
+private:
+	/** The item's row, kept from the last pass or made now, placed in the panel; returns its height. */
+	double GenerateWidgetForItem(const ItemType& Item, int32 ItemIndex, int32 StartIndex, TMap<ItemType, TSharedPtr<ITableRow>>& PreviousItemToRow)
+	{
+		TSharedPtr<ITableRow> Row;
+		if (TSharedPtr<ITableRow>* ExistingRow = PreviousItemToRow.Find(Item))
+		{
+			Row = MoveTemp(*ExistingRow);
+		}
+		else
+		{
+			Row = OnGenerateRow.Execute(Item, StaticCastSharedRef<STableViewBase>(AsShared()));
+		}
+		Row->SetIndexInList(ItemIndex);
+		const TSharedRef<SWidget> Widget = Row->AsWidget();
+		if (ItemIndex >= StartIndex)
+		{
+			AppendWidget(Widget);
+		}
+		else
+		{
+			InsertWidget(Widget);
+		}
+		RowToItem.Add(Row.Get(), Item);
+		ItemToRow.Add(Item, MoveTemp(Row));
+		return Widget->GetVisibility().IsVisible() ? Widget->GetDesiredSize().Y : 0.0;
 	}
 
 	FOnGenerateRow OnGenerateRow;

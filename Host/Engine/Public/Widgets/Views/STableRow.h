@@ -15,7 +15,9 @@ template<typename ItemType> class SListView;
 
 /**
  * One row of a list: a frame around the row's content. A left click selects the row's item alone
- * (when it was not selected already) and the list reports it as a mouse click when the button is released.
+ * (when it was not selected already) and the list reports it as a mouse click when the button is
+ * released; releasing the right button over a row that is not selected selects it alone and reports
+ * it at once (STableRow::OnMouseButtonUp).
  */
 template<typename ItemType>
 class STableRow : public ITableRow, public SBorder
@@ -104,16 +106,36 @@ public:
 	{
 		(void)MyGeometry;
 		const TSharedPtr<ITypedTableView<ItemType>> OwnerTable = OwnerTablePtr.Pin();
-		if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || !OwnerTable.IsValid())
+		if (!OwnerTable.IsValid())
 		{
 			return FReply::Unhandled();
 		}
-		if (bChangedSelectionOnMouseDown)
+		if (MouseEvent.GetEffectingButton() == EKeys::LeftMouseButton)
 		{
-			bChangedSelectionOnMouseDown = false;
-			OwnerTable->Private_SignalSelectionChanged(ESelectInfo::OnMouseClick);
+			if (bChangedSelectionOnMouseDown)
+			{
+				bChangedSelectionOnMouseDown = false;
+				OwnerTable->Private_SignalSelectionChanged(ESelectInfo::OnMouseClick);
+			}
+			return FReply::Handled();
 		}
-		return FReply::Handled();
+		const TSharedPtr<SListView<ItemType>> OwnerList = StaticCastSharedPtr<SListView<ItemType>>(OwnerTable);
+		if (MouseEvent.GetEffectingButton() == EKeys::RightMouseButton && !OwnerList->IsRightClickScrolling()
+			&& OwnerTable->Private_GetSelectionMode() != ESelectionMode::None)
+		{
+			if (const ItemType* MyItem = OwnerTable->Private_ItemFromWidget(this))
+			{
+				if (!OwnerTable->Private_IsItemSelected(*MyItem))
+				{
+					const ItemType Item = *MyItem;
+					OwnerTable->Private_ClearSelection();
+					OwnerTable->Private_SetItemSelection(Item, true, true);
+					OwnerTable->Private_SignalSelectionChanged(ESelectInfo::OnMouseClick);
+				}
+				return FReply::Handled();
+			}
+		}
+		return FReply::Unhandled();
 	}
 
 	/** Stand-in only: the row's place in the list when it was last laid out. */
