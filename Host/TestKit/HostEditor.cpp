@@ -628,59 +628,63 @@ namespace Velquorin::TestKit
 		return Found;
 	}
 
+	namespace
+	{
+		/** Presses and releases a mouse button over a row; its window is held while the click is routed, as the engine holds it. */
+		void PressRow(const TSharedRef<SWidget>& Row, const FKey& Button)
+		{
+			if (!IsShown(Row) || !Row->IsEnabled())
+			{
+				ReportFault(TEXT("Click on a hidden or disabled row"));
+				return;
+			}
+			const TSharedPtr<SWindow> RoutedWindow = FSlateApplication::Get().FindWidgetWindow(Row);
+			const TSet<FKey> Pressed = { Button };
+			const FGeometry Geometry = FGeometry::HostMake(FVector2f(Row->GetDesiredSize()));
+			FSlateApplication& Application = FSlateApplication::Get();
+			Application.HostProcessReply(Row, Row->OnMouseButtonDown(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), Button, Pressed)));
+			Application.HostProcessReply(Row, Row->OnMouseButtonUp(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), Button, TSet<FKey>())));
+		}
+
+		/** The first visible row under Root that reads Text; a fault if there is none. */
+		TSharedPtr<SWidget> FindVisibleRow(const TSharedRef<SWidget>& Root, const FString& Text)
+		{
+			for (const TSharedRef<SWidget>& Row : FindRows(Root))
+			{
+				if (ReadText(Row).Equals(Text, ESearchCase::CaseSensitive))
+				{
+					return Row;
+				}
+			}
+			ReportFault(FString::Printf(TEXT("No visible row \"%s\""), *Text));
+			return nullptr;
+		}
+	}
+
 	void ClickRow(const TSharedRef<SWidget>& Row)
 	{
-		if (!IsShown(Row) || !Row->IsEnabled())
-		{
-			ReportFault(TEXT("Click on a hidden or disabled row"));
-			return;
-		}
-		const TSharedPtr<SWindow> RoutedWindow = FSlateApplication::Get().FindWidgetWindow(Row);
-		const TSet<FKey> Pressed = { EKeys::LeftMouseButton };
-		const FGeometry Geometry = FGeometry::HostMake(FVector2f(Row->GetDesiredSize()));
-		FSlateApplication& Application = FSlateApplication::Get();
-		Application.HostProcessReply(Row, Row->OnMouseButtonDown(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), EKeys::LeftMouseButton, Pressed)));
-		Application.HostProcessReply(Row, Row->OnMouseButtonUp(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), EKeys::LeftMouseButton, TSet<FKey>())));
+		PressRow(Row, EKeys::LeftMouseButton);
 	}
 
 	void ClickRow(const TSharedRef<SWidget>& Root, const FString& Text)
 	{
-		for (const TSharedRef<SWidget>& Row : FindRows(Root))
+		if (const TSharedPtr<SWidget> Row = FindVisibleRow(Root, Text))
 		{
-			if (ReadText(Row).Equals(Text, ESearchCase::CaseSensitive))
-			{
-				ClickRow(Row);
-				return;
-			}
+			ClickRow(Row.ToSharedRef());
 		}
-		ReportFault(FString::Printf(TEXT("No visible row \"%s\""), *Text));
 	}
 
 	void RightClickRow(const TSharedRef<SWidget>& Row)
 	{
-		if (!IsShown(Row) || !Row->IsEnabled())
-		{
-			ReportFault(TEXT("Right-click on a hidden or disabled row"));
-			return;
-		}
-		const TSet<FKey> Pressed = { EKeys::RightMouseButton };
-		const FGeometry Geometry = FGeometry::HostMake(FVector2f(Row->GetDesiredSize()));
-		FSlateApplication& Application = FSlateApplication::Get();
-		Application.HostProcessReply(Row, Row->OnMouseButtonDown(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), EKeys::RightMouseButton, Pressed)));
-		Application.HostProcessReply(Row, Row->OnMouseButtonUp(Geometry, FPointerEvent(FVector2f(1.0f, 1.0f), EKeys::RightMouseButton, TSet<FKey>())));
+		PressRow(Row, EKeys::RightMouseButton);
 	}
 
 	void RightClickRow(const TSharedRef<SWidget>& Root, const FString& Text)
 	{
-		for (const TSharedRef<SWidget>& Row : FindRows(Root))
+		if (const TSharedPtr<SWidget> Row = FindVisibleRow(Root, Text))
 		{
-			if (ReadText(Row).Equals(Text, ESearchCase::CaseSensitive))
-			{
-				RightClickRow(Row);
-				return;
-			}
+			RightClickRow(Row.ToSharedRef());
 		}
-		ReportFault(FString::Printf(TEXT("No visible row \"%s\""), *Text));
 	}
 
 	FString Outline(const TSharedRef<SWidget>& Root, bool bEveryRow)
