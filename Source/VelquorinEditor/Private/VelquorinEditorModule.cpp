@@ -122,25 +122,23 @@ void FVelquorinEditorModule::HandleEditorShutdown()
 {
 	// The earliest point of every exit through the main frame. The engine's exit then deinitializes the editor's
 	// subsystems before Slate closes this window, so this is the last purge that can delete preview assets.
-	if (Window.IsValid())
-	{
-		Window->ResetPreview(true, true);
-	}
-	else
-	{
-		Velquorin::PurgePreviewAssets(true);
-	}
+	ResetOrPurgePreview(true);
 }
 
 void FVelquorinEditorModule::HandlePreExit()
 {
+	ResetOrPurgePreview(false);
+}
+
+void FVelquorinEditorModule::ResetOrPurgePreview(bool bLoadAssetRegistry)
+{
 	if (Window.IsValid())
 	{
-		Window->ResetPreview(true, false);
+		Window->ResetPreview(true, bLoadAssetRegistry);
 	}
 	else
 	{
-		Velquorin::PurgePreviewAssets(false);
+		Velquorin::PurgePreviewAssets(bLoadAssetRegistry);
 	}
 }
 

@@ -34,6 +34,9 @@ private:
 	/** The editor is about to exit: reset the preview or purge, without loading the asset registry. */
 	void HandlePreExit();
 
+	/** Resets the open window's preview with a purge, or purges when no window is open. */
+	void ResetOrPurgePreview(bool bLoadAssetRegistry);
+
 	/**
 	 * Lives exactly as long as this object. The toolbar action and the window's closed handler are
 	 * bound to it weakly, so a toolbar or window that outlives the module never calls into it.

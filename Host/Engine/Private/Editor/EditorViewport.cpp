@@ -44,6 +44,16 @@ namespace
 		OutLocation = Transform.GetLookAt() - XAxis * Distance;
 		OutRotation = RotatorFromAxes(XAxis, YAxis, ZAxis);
 	}
+
+	/** Stores the orbit's camera as the transform's own location and rotation. */
+	void ApplyOrbitCamera(FViewportCameraTransform& Transform)
+	{
+		FVector Location;
+		FRotator Rotation;
+		ComputeOrbitCamera(Transform, Location, Rotation);
+		Transform.SetRotation(Rotation);
+		Transform.SetLocation(Location);
+	}
 }
 
 FEditorViewportClient::FEditorViewportClient(FEditorModeTools*, FPreviewScene* InPreviewScene, const TWeakPtr<SEditorViewport>& InEditorViewportWidget)
@@ -93,11 +103,7 @@ void FEditorViewportClient::SetLookAtLocation(const FVector& LookAt, bool bRecal
 	Transform.SetLookAt(LookAt);
 	if (bRecalculateView)
 	{
-		FVector Location;
-		FRotator Rotation;
-		ComputeOrbitCamera(Transform, Location, Rotation);
-		Transform.SetRotation(Rotation);
-		Transform.SetLocation(Location);
+		ApplyOrbitCamera(Transform);
 	}
 }
 
@@ -109,12 +115,7 @@ void FEditorViewportClient::ToggleOrbitCamera(bool bEnableOrbitCamera)
 	{
 		FViewportCameraTransform& Transform = GetViewTransform();
 		bUsingOrbitCamera = bEnableOrbitCamera;
-
-		FVector Location;
-		FRotator Rotation;
-		ComputeOrbitCamera(Transform, Location, Rotation);
-		Transform.SetRotation(Rotation);
-		Transform.SetLocation(Location);
+		ApplyOrbitCamera(Transform);
 	}
 }
 
